@@ -1,0 +1,65 @@
+#include "engine/application.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/global.h"
+#include "engine/core/lifecycle.h"
+#include "engine/core/scenes.h"
+#include "engine/input/devices.h"
+#include "engine/input/pointers.h"
+#include "engine/input/text_input.h"
+#include "engine/io/http.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+
+Application::Application(const DisplayOptions& display, const Clock& clock) {
+    try {
+        Display::Open(display);
+    } catch (...) {
+        ResetGlobals();
+        throw;
+    }
+    Time::SetClock(clock);
+    Lifecycle::SetBeforeDestruction(Pointers::CancelLost);
+}
+
+Application::~Application() {
+    Lifecycle::DestroyRoots(true);
+    ResetGlobals();
+}
+
+void Application::Run() {
+    using std::chrono::steady_clock;
+    steady_clock::time_point due = steady_clock::now();
+    while (!Scenes::IsQuitting()) {
+        Frame(true);
+        // A late frame is not made up for.
+        due = std::max(due + kFrameDuration, steady_clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Application::Frame(bool draw) {
+    Time::BeginFrame();
+    Http::Poll();
+
+    PollDevices();
+    TextInput::Deliver();
+    Pointers::Deliver();
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdates();
+    Tasks::ResumeDue();
+    Lifecycle::RunLateUpdates();
+    Pointers::CancelLost();
+
+    if (draw) Graphics::DrawFrame();
+
+    Tasks::ResumeEndOfFrame();
+    Lifecycle::DestroyDoomed();
+    Scenes::LoadRequested();
+}
+
+}  // namespace engine

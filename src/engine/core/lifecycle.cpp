@@ -1,0 +1,150 @@
+#include "engine/core/lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/global.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+using Components = std::vector<Ref<Component>>;
+
+struct State {
+    int openAssemblies = 0;
+    Components uncreated, unstarted, updating, lateUpdating, doomedComponents;
+    std::vector<Ref<Object>> doomedObjects;
+    void (*beforeDestruction)() = [] {};
+};
+Global<State> g_state;
+
+/// Components join the lists only in the start phase, so the list holds still meanwhile.
+void RunEach(Components& components, const char* what, void (Component::*callback)()) {
+    std::erase_if(components, [](const Ref<Component>& component) { return !component; });
+    for (const Ref<Component>& component : components)
+        if (component->IsLive()) Guarded(what, [&] { (component.get()->*callback)(); });
+}
+
+}  // namespace
+
+void Lifecycle::Refresh(Component& component) {
+    const Object& object = *component.m_object;
+    if (!object.m_active) component.StopTasks();
+
+    if (!component.m_created) {
+        if (!object.m_active || component.m_destroyed) return;
+        if (g_state->openAssemblies > 0) return g_state->uncreated.push_back(&component);
+        component.m_created = true;
+        Guarded("OnCreate", [&] { component.OnCreate(); });
+    }
+
+    const bool live = component.m_enabled && object.m_active && !component.m_destroyed;
+    if (std::exchange(component.m_live, live) == live) return;
+    if (!live) return Guarded("OnDisable", [&] { component.OnDisable(); });
+    Schedule(component);
+    Guarded("OnEnable", [&] { component.OnEnable(); });
+}
+
+void Lifecycle::Schedule(Component& component) {
+    if (!component.m_started && !std::exchange(component.m_scheduled, true)) g_state->unstarted.push_back(&component);
+}
+
+void Lifecycle::RunStarts() {
+    State& state = *g_state;
+    // By index: a start callback may add components, and they start in this phase too.
+    for (size_t i = 0; i < state.unstarted.size(); ++i) {
+        Component* component = state.unstarted[i].get();
+        if (!component) continue;
+        component->m_scheduled = false;
+        if (!component->m_live) continue;
+
+        component->m_started = true;
+        if (component->m_type->updates) state.updating.push_back(component);
+        if (component->m_type->lateUpdates) state.lateUpdating.push_back(component);
+        Guarded("OnStart", [&] { component->OnStart(); });
+    }
+    state.unstarted.clear();
+}
+
+void Lifecycle::RunUpdates() { RunEach(g_state->updating, "OnUpdate", &Component::OnUpdate); }
+
+void Lifecycle::RunLateUpdates() { RunEach(g_state->lateUpdating, "OnLateUpdate", &Component::OnLateUpdate); }
+
+void Lifecycle::Doom(Object& object) {
+    if (!std::exchange(object.m_doomed, true)) g_state->doomedObjects.push_back(&object);
+}
+
+void Lifecycle::Doom(Component& component) {
+    if (!std::exchange(component.m_doomed, true)) g_state->doomedComponents.push_back(&component);
+}
+
+void Lifecycle::DestroyRoots(bool keptToo) {
+    // Destruction callbacks may make new objects, such as a manager that is created on first use.
+    for (;;) {
+        for (const Ref<Object>& root : Object::Roots())
+            if (keptToo || !root->m_kept) Doom(*root);
+        if (g_state->doomedObjects.empty()) return;
+        DestroyDoomed();
+    }
+}
+
+void Lifecycle::SetBeforeDestruction(void (*hook)()) { g_state->beforeDestruction = hook; }
+
+void Lifecycle::DestroyDoomed() {
+    State& state = *g_state;
+    while (!state.doomedComponents.empty() || !state.doomedObjects.empty()) {
+        // What the hook and the callbacks doom waits for the next round, so that the hook sees it first.
+        const auto components = std::exchange(state.doomedComponents, {});
+        const auto objects = std::exchange(state.doomedObjects, {});
+        state.beforeDestruction();
+        for (const Ref<Component>& component : components)
+            if (component) DestroyNow(*component);
+        for (const Ref<Object>& object : objects)
+            if (object) DestroyNow(*object);
+    }
+}
+
+void Lifecycle::Retire(Component& component) {
+    component.m_destroyed = true;
+    component.StopTasks();
+    Refresh(component);
+    if (component.m_created) Guarded("OnDestroy", [&] { component.OnDestroy(); });
+}
+
+void Lifecycle::DestroyNow(Component& component) {
+    Retire(component);
+    auto& components = component.m_object->m_components;
+    const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    const std::unique_ptr<Component> last = std::move(*place);
+    components.erase(place);
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+    // The callbacks may add to the tree or rescue parts of it.
+    for (;;) {
+        Components remaining = object.GetAllInChildren<Component>(Search::All);
+        std::erase_if(remaining, [](const Ref<Component>& component) { return component->m_destroyed; });
+        if (remaining.empty()) break;
+        for (const Ref<Component>& component : remaining)
+            if (component->m_object->IsWithin(object)) Retire(*component);
+    }
+    delete &object;
+}
+
+void Destroy(Ref<Object> object) {
+    if (object) Lifecycle::Doom(*object);
+}
+
+void Destroy(Ref<Component> component) {
+    if (component) Lifecycle::Doom(*component);
+}
+
+Assembly::Assembly() { ++g_state->openAssemblies; }
+
+Assembly::~Assembly() {
+    if (--g_state->openAssemblies > 0) return;
+    for (const Ref<Component>& component : std::exchange(g_state->uncreated, {}))
+        if (component) Lifecycle::Refresh(*component);
+}
+
+}  // namespace engine

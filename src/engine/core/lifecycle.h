@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+/// Calls the components' callbacks and carries out destruction. For the engine only.
+class Lifecycle {
+public:
+    /// Brings a component's state in line with its switches, with the callbacks that takes.
+    static void Refresh(Component& component);
+
+    static void RunStarts();
+    static void RunUpdates();
+    static void RunLateUpdates();
+
+    static void Doom(Object& object);
+    static void Doom(Component& component);
+    static void DestroyDoomed();
+    /// Destroys every root object, or those that are not kept across scenes.
+    static void DestroyRoots(bool keptToo);
+    /// `hook` runs before doomed things are taken down, while they are still whole.
+    static void SetBeforeDestruction(void (*hook)());
+
+private:
+    static void Schedule(Component& component);
+    static void Retire(Component& component);
+    static void DestroyNow(Object& object);
+    static void DestroyNow(Component& component);
+};
+
+}  // namespace engine

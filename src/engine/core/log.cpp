@@ -1,0 +1,43 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+namespace engine {
+namespace {
+
+LogCapture* g_capture = nullptr;
+
+spdlog::logger& Console() {
+    static spdlog::logger logger("brix", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    return logger;
+}
+
+}  // namespace
+
+void Log::Write(Level level, std::string text) {
+    if (g_capture) return g_capture->m_lines.push_back({level, std::move(text)});
+
+    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    Console().log(kLevels[static_cast<int>(level)], spdlog::string_view_t(text));
+}
+
+LogCapture::LogCapture() : m_outer(std::exchange(g_capture, this)) {}
+
+LogCapture::~LogCapture() { g_capture = m_outer; }
+
+std::vector<std::string> LogCapture::Errors() const {
+    std::vector<std::string> errors;
+    for (const Line& line : m_lines)
+        if (line.level == Log::Level::Error) errors.push_back(line.text);
+    return errors;
+}
+
+bool LogCapture::Contains(std::string_view part) const {
+    return std::ranges::any_of(m_lines, [&](const Line& line) { return line.text.find(part) != std::string::npos; });
+}
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/layers.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class ObjectIndex;
+
+/// Whether a search of a tree looks at inactive objects too.
+enum class Search { ActiveOnly, All };
+
+/// What stays the same when an object gets another parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// A node of the scene: a name, a tag, a layer, a transform, children and components.
+class Object final : public Entity {
+public:
+    /// A new active object at its parent's origin, on its parent's layer.
+    static Ref<Object> Create(std::string name, Ref<Object> parent = {});
+    /// A copy of this object and all below it, with the same name and local transform, as the last child of `parent`.
+    /// Throws if a component cannot be copied.
+    Ref<Object> Copy(Ref<Object> parent = {}) const;
+
+    /// The oldest active object of that name, or none.
+    static Ref<Object> Find(std::string_view name);
+    static Ref<Object> FindWithTag(std::string_view tag);
+    /// The active objects with that tag, oldest first.
+    static std::vector<Ref<Object>> FindAllWithTag(std::string_view tag);
+    /// The first such component on an active object. It walks the whole scene.
+    template <class T>
+    static Ref<T> FindComponent() {
+        for (const Ref<Object>& root : Roots())
+            if (const Ref<T> found = root->GetInChildren<T>()) return found;
+        return {};
+    }
+    static std::vector<Ref<Object>> Roots();
+
+    const std::string& Name() const { return m_name.text; }
+    void SetName(std::string name);
+    /// Empty when there is none.
+    const std::string& Tag() const { return m_tag.text; }
+    void SetTag(std::string tag);
+    int Layer() const { return m_layer; }
+    bool IsOn(LayerMask mask) const { return (mask >> m_layer & 1) != 0; }
+    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(std::string_view name) { m_layer = LayerNumber(name); }
+
+    /// The object's own switch.
+    bool ActiveSelf() const { return m_activeSelf; }
+    /// Switched on, and so are all its ancestors.
+    bool IsActive() const { return m_active; }
+    void SetActive(bool active);
+    /// Destroy was called on it or an ancestor.
+    bool IsDoomed() const { return m_doomed || (m_parent && m_parent->IsDoomed()); }
+    /// Lets a root object outlive scene loads.
+    void KeepAcrossScenes() { m_kept = true; }
+
+    Ref<Object> Parent() const { return m_parent; }
+    /// Makes it the last child of `parent`, or a root. A parent inside its own tree is refused.
+    void SetParent(Ref<Object> parent, Keep keep = Keep::WorldPose);
+    /// This object is `ancestor` or lies below it.
+    bool IsWithin(const Object& ancestor) const;
+    /// A snapshot, so the tree may be changed while going through it.
+    std::vector<Ref<Object>> Children() const { return {m_children.begin(), m_children.end()}; }
+    size_t ChildCount() const { return m_children.size(); }
+    Ref<Object> Child(size_t index) const { return m_children.at(index); }
+    /// A descendant by names, active or not: "Panel/Title".
+    Ref<Object> FindChild(std::string_view path) const;
+    size_t SiblingIndex() const;
+    /// An index past the end makes it the last.
+    void SetSiblingIndex(size_t index);
+    /// The names from the root down, joined by "/".
+    std::string Path() const;
+
+    /// What was set reads back exactly. A value that is not finite is refused with a warning.
+    const Transform& LocalTransform() const { return m_local; }
+    void SetLocalTransform(const Transform& local);
+    Vec3 LocalPosition() const { return m_local.position; }
+    void SetLocalPosition(Vec3 position) { SetLocalTransform({position, m_local.rotation, m_local.scale}); }
+    Rotation LocalRotation() const { return m_local.rotation; }
+    void SetLocalRotation(Rotation rotation) { SetLocalTransform({m_local.position, rotation, m_local.scale}); }
+    Vec3 LocalScale() const { return m_local.scale; }
+    void SetLocalScale(Vec3 scale) { SetLocalTransform({m_local.position, m_local.rotation, scale}); }
+
+    /// In the world.
+    Vec3 Position() const { return World().transform.position; }
+    void SetPosition(Vec3 position) { SetLocalPosition(ToParentSpace(position)); }
+    Rotation WorldRotation() const { return World().transform.rotation; }
+    void SetWorldRotation(Rotation rotation) { SetLocalRotation(ParentWorld().transform.LocalRotationOf(rotation)); }
+    /// Both in one change.
+    void SetWorldPose(Vec3 position, Rotation rotation);
+    Vec3 WorldScale() const { return World().transform.scale; }
+    /// From the object's own space to the world.
+    const Affine& WorldMatrix() const { return World().matrix; }
+
+    template <class T, class... Args>
+    Ref<T> Add(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        const Ref<T> added = component.get();
+        component->Component::m_type = &detail::kComponentType<T>;
+        Attach(std::move(component));
+        return added;
+    }
+    /// The first component that is a T, or none.
+    template <class T>
+    Ref<T> Get() const {
+        for (const auto& component : m_components)
+            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        return {};
+    }
+    template <class T>
+    Ref<T> GetOrAdd() {
+        const Ref<T> found = Get<T>();
+        return found ? found : Add<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAll() const {
+        std::vector<Ref<T>> found;
+        AppendAll(found);
+        return found;
+    }
+    /// On this object or, depth first, below it.
+    template <class T>
+    Ref<T> GetInChildren(Search search = Search::ActiveOnly) const {
+        if (search == Search::ActiveOnly && !m_active) return {};
+        if (const Ref<T> found = Get<T>()) return found;
+        for (const Object* child : m_children)
+            if (const Ref<T> found = child->GetInChildren<T>(search)) return found;
+        return {};
+    }
+    template <class T>
+    std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) {
+        std::vector<Ref<T>> found;
+        ForEachInTree([&](const Object& object) { object.AppendAll(found); }, search);
+        return found;
+    }
+    /// On this object or the nearest ancestor that has one.
+    template <class T>
+    Ref<T> GetInParents() const {
+        const Ref<T> found = Get<T>();
+        return found || !m_parent ? found : m_parent->GetInParents<T>();
+    }
+    /// Visits this object and, depth first, all below it. `visit` must not change the tree's shape.
+    template <class Visit>
+    void ForEachInTree(Visit&& visit, Search search = Search::All) {
+        if (search == Search::ActiveOnly && !m_active) return;
+        visit(*this);
+        for (Object* child : m_children) child->ForEachInTree(visit, search);
+    }
+
+private:
+    friend class Lifecycle;
+    friend class ObjectIndex;
+
+    /// A name or tag, and the object's place among those that share it.
+    struct Key {
+        std::string text;
+        size_t place = 0;
+    };
+    struct WorldState {
+        Transform transform;
+        Affine matrix;
+    };
+
+    Object(std::string name, Object* parent);
+    Object(const Object& original, Object* parent);
+    ~Object() override;
+
+    void Enter(std::string name, Object* parent);
+    void Link(Object* parent);
+    std::vector<Object*>& Siblings() const;
+    void Attach(std::unique_ptr<Component> component);
+    void CopyContentsOf(const Object& original);
+    void RefreshActive();
+    void NotifyMoved(const Object& moved);
+    const WorldState& World() const {
+        if (m_worldStale) UpdateWorld();
+        return m_world;
+    }
+    void UpdateWorld() const;
+    const WorldState& ParentWorld() const;
+    Vec3 ToParentSpace(Vec3 world) const;
+
+    template <class T>
+    void AppendAll(std::vector<Ref<T>>& found) const {
+        for (const auto& component : m_components)
+            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+    }
+
+    Object* m_parent = nullptr;
+    std::vector<Object*> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+    int m_layer = 0;
+    bool m_activeSelf = true, m_active = true, m_doomed = false, m_kept = false, m_watchesMoves = false;
+    mutable bool m_worldStale = true;
+    mutable WorldState m_world;
+    Transform m_local;
+    Key m_name, m_tag;
+    uint64_t m_serial = 0;
+};
+
+/// Destroys the object with all below it, or the one component, at the end of the frame. None is ignored.
+void Destroy(Ref<Object> object);
+void Destroy(Ref<Component> component);
+
+/// While one lives, new components wait for their OnCreate, so that a tree can be wired up before any of it runs.
+/// They are created, in the order they were added, when the outermost one ends. Templates and scenes are built in one.
+class Assembly {
+public:
+    Assembly();
+    ~Assembly();
+    Assembly(const Assembly&) = delete;
+    Assembly& operator=(const Assembly&) = delete;
+};
+
+}  // namespace engine

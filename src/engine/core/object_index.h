@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+/// Finds objects by one of their keys: the name or the tag. An empty key is not indexed.
+class ObjectIndex {
+public:
+    explicit ObjectIndex(Object::Key Object::* key) : m_key(key) {}
+
+    void Set(Object& object, std::string text);
+    /// Oldest first.
+    std::vector<Ref<Object>> FindActive(std::string_view text) const;
+
+    static ObjectIndex& Names();
+    static ObjectIndex& Tags();
+
+private:
+    Object::Key Object::* m_key;
+    std::unordered_map<std::string, std::vector<Object*>> m_objects;
+};
+
+}  // namespace engine
