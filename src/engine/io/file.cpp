@@ -1,0 +1,76 @@
+#include "engine/io/file.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+struct Descriptor {
+    explicit Descriptor(int opened) : fd(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+    const int fd;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(fd, bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(static_cast<size_t>(count));
+        else if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status{};
+    if (file.fd < 0 || fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(status.st_size));
+    char block[65536];
+    while (const ssize_t count = read(file.fd, block, sizeof block)) {
+        if (count > 0)
+            bytes.append(block, static_cast<size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned mode) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(folder, reportedByOpen);
+
+    std::string temporary = (folder / ".writing-XXXXXX").string();
+    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.fd < 0 || fchmod(file.fd, mode) != 0 || !WriteAll(file.fd, bytes) || fsync(file.fd) != 0 ||
+        rename(temporary.c_str(), path.c_str()) != 0) {
+        Log::Error("Cannot write {}: {}", path.string(), std::string(std::strerror(errno)));
+        if (file.fd >= 0) unlink(temporary.c_str());
+        return false;
+    }
+
+    // The rename survives a power cut only once its folder is on disk too.
+    const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.fd >= 0) fsync(directory.fd);
+    return true;
+}
+
+}  // namespace engine

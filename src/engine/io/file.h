@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The bytes of a regular file; none when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces a file so that a crash leaves either the old bytes or the new ones, making its folders as needed.
+/// A failure is logged.
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0644);
+
+}  // namespace engine
