@@ -1,0 +1,13 @@
+#include "engine/application.h"
+#include "engine/audio/audio.h"
+#include "scenes/launch.h"
+
+int main(int argc, char** argv) {
+    return GameMain(argc, argv, [](const GameOptions& options) {
+        const engine::SystemClock clock;
+        engine::Application application(options.display, clock);
+        engine::Audio::Open();
+        LaunchGame(options);
+        application.Run();
+    });
+}

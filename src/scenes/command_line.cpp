@@ -1,0 +1,54 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "scenes/launch.h"
+
+namespace {
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder)
+        return std::filesystem::path(folder) / "brix";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/brix";
+}
+
+glm::ivec2 ParseSize(const std::string& text) {
+    glm::ivec2 size{0};
+    char rest = 0;
+    const bool wellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) == 2;
+    if (!wellFormed || size.x < 320 || size.y < 240 || size.x > 8192 || size.y > 8192)
+        throw CLI::ValidationError("--size", "wants WxH between 320x240 and 8192x8192");
+    return size;
+}
+
+}  // namespace
+
+int GameMain(int argc, char** argv, const std::function<void(GameOptions)>& run) {
+    GameOptions options{.data = DefaultDataFolder()};
+    options.display.title = "Brix";
+
+    CLI::App line("Brix: build physics puzzles, solve them by drawing lines, publish them.");
+    line.add_option("--data", options.data, "Folder of the player's data and settings.toml")->type_name("DIR");
+    line.add_option("--server", options.server, "Address of the game server")->type_name("URL");
+    line.add_option("--ca", options.ca, "Certificate to trust for that server")->type_name("FILE");
+    line.add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.display.size = ParseSize(text); },
+            "Screen size in pixels (1280x720)")
+        ->type_name("WxH");
+    line.add_flag("--fullscreen", options.display.fullscreen, "Fill the screen");
+    line.add_flag("--devtools", options.devtools, "Show the gimmick editor and the debug panel in the editor");
+
+    try {
+        line.parse(argc, argv);
+        run(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return line.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brix: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

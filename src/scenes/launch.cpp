@@ -1,0 +1,24 @@
+#include "scenes/launch.h"
+
+#include "engine/core/paths.h"
+#include "engine/io/http.h"
+#include "engine/io/preferences.h"
+#include "engine/io/settings.h"
+#include "engine/prelude.h"
+
+void OpenGameData(const GameOptions& options) {
+    Paths::SetData(options.data);
+
+    Settings::Load(Paths::Assets() / "settings.toml", Paths::Data() / "settings.toml");
+    if (!options.server.empty()) Settings::Set("server.url", options.server);
+    if (!options.ca.empty()) Settings::Set("server.ca", options.ca);
+    Settings::Set("game.devtools", options.devtools ? "true" : "false");
+    if (const std::string ca = Settings::Get("server.ca"); !ca.empty()) Http::SetTrustedCertificate(ca);
+
+    Preferences::Open(Paths::Data() / "preferences.json");
+}
+
+void LaunchGame(const GameOptions& options) {
+    OpenGameData(options);
+    Scenes::Load("Trial");
+}

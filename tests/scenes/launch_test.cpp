@@ -1,0 +1,33 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Launch, BadInputEndsWithOneClearLine) {
+    const TempDir good, broken;
+    std::ofstream(broken / "settings.toml") << "[server\n";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string mentions;
+    } cases[] = {
+        {{"--colour"}, "--colour"},
+        {{"--size", "12x"}, "--size"},
+        {{"--data", broken.Path()}, "settings.toml"},
+        {{"--data", good.Path(), "--ca", good / "none.pem"}, "none.pem"},
+    };
+    for (const auto& [arguments, mentions] : cases) {
+        Program program("brix-drive", arguments, true);
+        EXPECT_THAT(program.ReadLine(), HasSubstr(mentions));
+        EXPECT_EQ(program.ReadLine(), "");
+        EXPECT_EQ(program.Finish(), 1);
+    }
+}
+
+}  // namespace

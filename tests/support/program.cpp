@@ -1,0 +1,65 @@
+#include "support/program.h"
+
+#include <csignal>
+#include <stdexcept>
+#include <utility>
+
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/paths.h"
+
+Program::Program(const std::string& name, std::vector<std::string> arguments, bool readErrorsToo) {
+    arguments.insert(arguments.begin(), engine::Paths::Programs() / name);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    // A socket rather than pipes: writing to a program that has ended must not raise SIGPIPE.
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (m_pid = fork()) < 0)
+        throw std::runtime_error("cannot start " + name);
+    if (m_pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDIN_FILENO);
+        dup2(ends[1], STDOUT_FILENO);
+        if (readErrorsToo) dup2(ends[1], STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    m_socket = ends[0];
+}
+
+Program::~Program() {
+    if (m_pid) {
+        Signal(SIGKILL);
+        Finish();
+    }
+    close(m_socket);
+}
+
+void Program::WriteLine(const std::string& line) const {
+    const std::string bytes = line + '\n';
+    if (send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) < 0) throw std::runtime_error("the program has ended");
+}
+
+std::string Program::ReadLine() const {
+    std::string line;
+    for (char byte; read(m_socket, &byte, 1) == 1 && byte != '\n';) line += byte;
+    return line;
+}
+
+void Program::Signal(int signal) const {
+    if (m_pid) kill(m_pid, signal);
+}
+
+int Program::Finish() {
+    if (!m_pid) throw std::logic_error("the program has already been waited for");
+    shutdown(m_socket, SHUT_WR);
+    int status = 0;
+    waitpid(std::exchange(m_pid, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+/// One of the built programs, running beside the test. It is killed when this is destroyed, or the test dies.
+class Program {
+public:
+    /// `name` is a program in the build's bin folder, or an absolute path.
+    Program(const std::string& name, std::vector<std::string> arguments, bool readErrorsToo = false);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void WriteLine(const std::string& line) const;
+    /// Without its line break; empty once the output has ended.
+    std::string ReadLine() const;
+    void Signal(int signal) const;
+    /// Closes its input and waits for its end: the exit status, or minus the signal that ended it.
+    int Finish();
+
+private:
+    pid_t m_pid = 0;
+    int m_socket = -1;
+};
