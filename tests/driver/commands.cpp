@@ -1,6 +1,7 @@
 #include "driver/commands.h"
 
 #include <map>
+#include <ranges>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -104,6 +105,7 @@ std::string RunCommand(Driver& driver, const std::string& line) {
     rest.erase(rest.find_last_not_of(" \t\r") + 1);
 
     Json answer{{"ok", true}};
+    const size_t earlierLinks = driver.OpenedLinks().size();
     try {
         if (name == "tree")
             AddTree(answer);
@@ -114,5 +116,7 @@ std::string RunCommand(Driver& driver, const std::string& line) {
     } catch (const DriveError& error) {
         answer = Json{{"error", error.what()}};
     }
+    for (const std::string& link : driver.OpenedLinks() | std::views::drop(earlierLinks))
+        answer["links"].push_back(link);
     return WriteJson(answer);
 }

@@ -11,6 +11,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/text_renderer.h"
+#include "platform/links.h"
+#include "platform/toast.h"
 
 namespace {
 
@@ -34,7 +36,12 @@ std::optional<Vec2> ReachablePixel(const Ref<Object>& object) {
 
 }  // namespace
 
-Driver::Driver(const DisplayOptions& display) : m_application(display, m_clock) {}
+Driver::Driver(const DisplayOptions& display) : m_application(display, m_clock) {
+    platform::Links::SetOpener([this](const std::string& url) {
+        m_links.push_back(url);
+        return true;
+    });
+}
 
 void Driver::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
@@ -129,6 +136,7 @@ std::vector<Ref<Object>> Driver::FindAll(std::string_view target) {
 
 std::optional<std::string> Driver::TextOf(const Object& object) {
     if (const auto renderer = object.Get<TextRenderer>(); renderer && renderer->IsLive()) return renderer->text;
+    if (const auto toast = object.Get<platform::Toast>()) return toast->Message();
     return {};
 }
 

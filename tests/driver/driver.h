@@ -51,6 +51,9 @@ public:
     void Type(const std::string& text);
     void Shot(const std::filesystem::path& file);
 
+    /// The links that the game asked for; none is really opened.
+    const std::vector<std::string>& OpenedLinks() const { return m_links; }
+
     /// The active objects that are the target, in the scene's order.
     static std::vector<Ref<Object>> FindAll(std::string_view target);
     static std::optional<std::string> TextOf(const Object& object);
@@ -59,6 +62,7 @@ public:
 
 private:
     ManualClock m_clock;
+    std::vector<std::string> m_links;
     Application m_application;
 };
 
