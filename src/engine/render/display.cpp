@@ -102,3 +102,10 @@ Vec2 Display::ToWindow(Vec2 screenPoint) {
 }
 
 }  // namespace engine
+
+#if __has_feature(address_sanitizer)
+// Once the graphics driver is unloaded, the memory that its own globals hold would be reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+// The message bus that SDL talks to about the window keeps a buffer for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+#endif
