@@ -16,11 +16,9 @@ public:
 protected:
     static float PixelsPerUnit();
     static Vec2 ScreenSize();
+    Affine UnitsToWorld() const;
 
     virtual void Paint(Painter& painter) const = 0;
-
-private:
-    Affine UnitsToWorld() const;
 };
 
 }  // namespace platform

@@ -151,7 +151,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& relativePath) {
     const auto [entry, isNew] = g_sprites->loaded.try_emplace(relativePath);
     std::shared_ptr<Sprite>& sprite = entry->second;
     if (isNew) {
-        sprite = FromFile(relativePath);
+        sprite = Decode(ReadFile(Paths::Assets() / relativePath).value_or(""));
         if (sprite)
             sprite->name = std::filesystem::path(relativePath).stem();
         else
@@ -160,8 +160,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& relativePath) {
     return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::FromFile(const std::string& relativePath) {
-    std::string bytes = ReadFile(Paths::Assets() / relativePath).value_or("");
+std::shared_ptr<Sprite> Sprite::Decode(std::string bytes) {
     if (std::optional<Bitmap> bitmap = Bitmap::DecodePng(bytes)) return FromBitmap(std::move(*bitmap));
     const std::optional<Vec2> size = SvgSize(bytes);
     return size ? FromSvg(std::move(bytes), *size / kPixelsPerUnit) : nullptr;

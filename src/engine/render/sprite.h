@@ -29,7 +29,10 @@ public:
     /// A plain square, one unit across.
     static std::shared_ptr<Sprite> White();
 
-    /// An SVG or PNG of the assets folder, centred, at kPixelsPerUnit. Each is read once and then shared.
+    /// An SVG or PNG, centred, at kPixelsPerUnit; null for anything else.
+    static std::shared_ptr<Sprite> Decode(std::string bytes);
+
+    /// The same from the assets folder. Each is read once and then shared.
     /// Null, with a logged error, when it cannot be read.
     static std::shared_ptr<Sprite> Load(const std::string& relativePath);
 
@@ -49,8 +52,6 @@ private:
     class Svg;
 
     Sprite(Vec2 size, Vec2 pivot);
-
-    static std::shared_ptr<Sprite> FromFile(const std::string& relativePath);
 
     /// The picture for drawing the whole sprite this many pixels large; without a texture for the plain one.
     TextureRegion RegionFor(Vec2 pixels) const;

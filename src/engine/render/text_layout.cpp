@@ -18,17 +18,17 @@ bool IsSpace(char32_t code) { return code == U' ' || code == U'\t' || code == U'
 /// Whether its script is written without spaces between words.
 bool IsWide(char32_t code) { return code >= 0x2E80; }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-    return IsSpace(before) || IsWide(before) || IsWide(after);
-}
-
 float AdvanceOf(const Font& font, char32_t code) {
     if (code == U'\t') return 4 * font.Advance(U' ');
     return code < U' ' ? 0 : font.Advance(code);
 }
 
 }  // namespace
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    return IsSpace(before) || IsWide(before) || IsWide(after);
+}
 
 TextLayout::TextLayout(std::string_view text, TextStyle style) : m_style(std::move(style)) {
     if (!m_style.font && !text.empty()) m_style.font = Font::Regular();

@@ -21,6 +21,9 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+/// Whether a line may end between two characters.
+bool MayBreakBetween(char32_t before, char32_t after);
+
 /// UTF-8 text set in lines. The origin is the top left of the text's own box, as wide as its longest line, and y
 /// points up, so the text lies below zero. Wrapping keeps Latin words whole where they fit, and keeps closing
 /// punctuation and small kana off the start of a line and opening brackets off its end.

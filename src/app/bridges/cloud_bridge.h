@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/prelude.h"
+
+namespace velmor::icloud {
+
+/// Handlers that run in the order they were added.
+template <class... Args>
+class Event {
+public:
+    /// Gives the ticket for Remove.
+    int Add(std::function<void(Args...)> handler) {
+        m_handlers.emplace_back(++m_lastTicket, std::move(handler));
+        return m_lastTicket;
+    }
+    void Remove(int ticket) {
+        std::erase_if(m_handlers, [&](const auto& entry) { return entry.first == ticket; });
+    }
+    void Raise(Args... args) const {
+        for (const auto handlers = m_handlers; const auto& [ticket, handler] : handlers) handler(args...);
+    }
+
+private:
+    std::vector<std::pair<int, std::function<void(Args...)>>> m_handlers;
+    int m_lastTicket = 0;
+};
+
+/// The way to a platform's key-value cloud store. There is none here: it holds nothing and sends no message.
+class iCloudVantaBridge final : public Component {
+public:
+    struct iCloudData {
+        std::string Key, Value;
+
+        std::string ToJson() const;
+        /// None unless both keys are there; a value that is not a text reads as empty.
+        static std::optional<iCloudData> FromJson(std::string_view text);
+        bool operator==(const iCloudData&) const = default;
+    };
+    using Records = std::vector<iCloudData>;
+
+    enum class iCloudNotificationStatus {
+        IC_INITIALIZE_SYNC,
+        IC_DID_CHANGE_EXTERNALLY_NOTIFICATION,
+        IC_KEY_VALUE_STORE_ACCOUNT_CHANGE,
+        UNKNOWN,
+    };
+
+    /// How the native side spells a missing value.
+    static constexpr char ICLOUD_NULL_STRING[] = "(null)";
+
+    /// Made on first use and kept across scenes.
+    static Ref<iCloudVantaBridge> Instance();
+
+    static bool iCloudStringIsNullorEmpty(std::string_view text) { return text.empty() || text == ICLOUD_NULL_STRING; }
+    /// Records are joined by "__<NL>__", a key and its value by "__<ND>__"; a record without the latter is skipped.
+    static Records ParseiCloudData(std::string_view text);
+
+    void iCloudManagerInitializeVanta() const { OnICInitializeFinished.Raise(); }
+    void iCloudSaveDataVanta(const iCloudData& data) { iCloudSaveDataVanta(data.Value, data.Key); }
+    void iCloudSaveDataVanta(const std::string& /*saveData*/, const std::string& /*dataKey*/) {}
+    std::string GetiCloudValueVanta(const std::string& /*dataKey*/) const { return {}; }
+    void RemoveiCloudDataVanta(const std::string& /*dataKey*/) {}
+    void RemoveiCloudDataAllVanta() {}
+
+    /// What the native side calls.
+    void SendMessage_OnICInitializeSync(std::string_view text) const;
+    void SendMessage_OnICInitializeFinished() const { OnICInitializeFinished.Raise(); }
+    void SendMessage_OnICDidChangeExternallyNotification(std::string_view text) const;
+    void SendMessage_OnICKeyValueStoreAccountChange(std::string_view text) const;
+
+    Event<const Records&> OnICWriteiCloudBeforeInitializeSync;
+    Event<> OnICInitializeFinished;
+    Event<const Records&> OnICDidChangeExternallyNotification;
+    Event<const Records&> OnICKeyValueStoreAccountChange;
+
+private:
+    static inline Ref<iCloudVantaBridge> ms_Instance;
+};
+
+}  // namespace velmor::icloud
