@@ -10,6 +10,7 @@
 #include "engine/input/pointers.h"
 #include "engine/input/text_input.h"
 #include "engine/io/http.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ void Application::Frame(bool draw) {
     Pointers::Deliver();
 
     Lifecycle::RunStarts();
+    Physics::RunSteps();
     Lifecycle::RunUpdates();
     Tasks::ResumeDue();
     Lifecycle::RunLateUpdates();

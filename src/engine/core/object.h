@@ -108,11 +108,12 @@ public:
         Attach(std::move(component));
         return added;
     }
-    /// The first component that is a T, or none.
+    /// The first component that is a T, or none. One that was itself passed to Destroy is skipped, so it can be
+    /// replaced within the frame.
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : m_components)
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = dynamic_cast<T*>(component.get()); found && !component->m_doomed) return found;
         return {};
     }
     template <class T>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/asset.h"
+
+namespace engine {
+
+/// A collider's surface. Two frictions mix as their geometric mean, two bouncinesses as the greater.
+struct PhysicsMaterial : Asset {
+    PhysicsMaterial() = default;
+    PhysicsMaterial(float friction, float bounciness) : friction(friction), bounciness(bounciness) {}
+
+    float friction = 0.4f;
+    /// The share of its speed that a body keeps in a bounce, 0 to 1.
+    float bounciness = 0;
+};
+
+}  // namespace engine
