@@ -73,4 +73,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
+std::optional<std::filesystem::path> FileInside(const std::filesystem::path& folder, std::string_view name) {
+    const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();
+    const bool inside = relative.is_relative() && relative.has_filename() && relative != "." &&
+                        *relative.begin() != ".." && name.find('\0') == std::string_view::npos;
+    return inside ? std::optional(folder / relative) : std::nullopt;
+}
+
 }  // namespace engine

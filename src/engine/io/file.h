@@ -14,4 +14,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// A failure is logged.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0644);
 
+/// The file that an untrusted relative name means in a folder; none when the name is absolute or leads elsewhere.
+std::optional<std::filesystem::path> FileInside(const std::filesystem::path& folder, std::string_view name);
+
 }  // namespace engine
