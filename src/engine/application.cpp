@@ -12,6 +12,8 @@
 #include "engine/io/http.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -54,7 +56,9 @@ void Application::Frame(bool draw) {
     Physics::RunSteps();
     Lifecycle::RunUpdates();
     Tasks::ResumeDue();
+    Animator::AdvanceAll();
     Lifecycle::RunLateUpdates();
+    ui::UpdateLayout();
     Pointers::CancelLost();
 
     if (draw) Graphics::DrawFrame();

@@ -73,6 +73,7 @@ View Paint(const Camera& camera, glm::ivec2 screenSurface) {
     Painter painter(g_buffers->list, toSurface * camera.WorldToScreenMatrix(), viewport);
     for (const Seen& seen : SeenBy(camera)) {
         painter.Reset();
+        painter.SetTint(seen.renderer->tint);
         Guarded("drawing", [&] { seen.renderer->Draw(painter); });
     }
     return {g_buffers->list, viewport};

@@ -13,6 +13,8 @@ class Painter;
 class Renderer : public Component, public Listed<Renderer> {
 public:
     int sortingOrder = 0;
+    /// Multiplies all that it draws; for animations, which leave its own colours alone.
+    Color tint;
 
     /// The upright box around it in the world.
     virtual Rect Bounds() const = 0;
