@@ -11,6 +11,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/text_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
 #include "platform/links.h"
 #include "platform/toast.h"
 
@@ -32,6 +36,14 @@ std::optional<Vec2> ReachablePixel(const Ref<Object>& object) {
     const Ref<Object> receiver = Pointers::Receiver(Pointers::Pick(*pixel));
     if (receiver && (receiver == Pointers::Receiver(object) || receiver->IsWithin(*object))) return pixel;
     return {};
+}
+
+template <class Control>
+Ref<Control> ControlOf(const Ref<Object>& object) {
+    const Ref<Control> own = object->GetInChildren<Control>();
+    const Ref<Control> control = own ? own : object->GetInParents<Control>();
+    if (!control) throw DriveError(object->Path() + " is not that kind of control");
+    return control;
 }
 
 }  // namespace
@@ -120,6 +132,52 @@ void Driver::Type(const std::string& text) {
     Frames();
 }
 
+void Driver::Fill(std::string_view field, const std::string& text) {
+    Tap(field);
+    TextInput::PressKey(EditKey::SelectAll);
+    Type(text);
+}
+
+void Driver::Choose(std::string_view dropdown, std::string_view option) {
+    const Ref<Object> owner = ControlOf<ui::Dropdown>(Wait(dropdown))->object();
+    Tap(dropdown);
+    const Ref<Object> list = owner->FindChild("Dropdown List");
+    for (const Ref<Object>& label : FindAll(Showing(option))) {
+        if (!list || !label->IsWithin(*list)) continue;
+        ScrollTo(label);
+        return TapAt(*PixelOf(*label));
+    }
+    throw DriveError(fmt::format("{} does not offer {}", dropdown, option));
+}
+
+void Driver::Slide(std::string_view target, float value) {
+    Aim(target);
+    const auto slider = ControlOf<ui::Slider>(Wait(target));
+    const Rect track = slider->handle->Parent()->ScreenRect();
+    const Vec2 from = slider->handle->ScreenRect().Center();
+    const int axis = slider->vertical ? 1 : 0;
+    Vec2 to = from, detour = from;
+    to[axis] = glm::mix(track.min[axis], track.max[axis], (value - slider->Min()) / (slider->Max() - slider->Min()));
+    // A way shorter than this would not count as a drag.
+    detour[axis] += std::copysign(2 * slider->DragThreshold(), to[axis] - from[axis]);
+    Down(0, from);
+    if (glm::distance(from, to) < slider->DragThreshold()) Move(0, detour);
+    Move(0, to);
+    Up(0);
+}
+
+void Driver::ScrollTo(std::string_view target) { ScrollTo(Wait(target)); }
+
+void Driver::ScrollTo(Ref<Object> object) {
+    Frames();
+    const auto view = object->GetInParents<ui::ScrollView>();
+    if (!view) return;
+    const Ref<ui::Area> viewport = view->content->Parent();
+    const float above = viewport->FromScreen(*PixelOf(*object)).y - viewport->LocalRect().Center().y;
+    Pointers::Wheel(viewport->ScreenRect().Center(), {0, above / view->wheelStep});
+    for (float before = NAN; before != view->Position(); Frames()) before = view->Position();
+}
+
 void Driver::Shot(const std::filesystem::path& file) {
     if (!WriteFileAtomically(std::filesystem::absolute(file), Graphics::Screenshot().EncodePng()))
         throw DriveError("cannot write " + file.string());
@@ -136,11 +194,16 @@ std::vector<Ref<Object>> Driver::FindAll(std::string_view target) {
 
 std::optional<std::string> Driver::TextOf(const Object& object) {
     if (const auto renderer = object.Get<TextRenderer>(); renderer && renderer->IsLive()) return renderer->text;
+    if (const auto text = object.Get<ui::Text>(); text && text->IsLive()) return text->text;
+    if (const auto field = object.Get<ui::TextField>()) return field->Value();
+    if (const auto dropdown = object.Get<ui::Dropdown>()) return dropdown->Caption();
     if (const auto toast = object.Get<platform::Toast>()) return toast->Message();
     return {};
 }
 
 std::optional<Vec2> Driver::PixelOf(const Object& object) {
+    if (const auto area = object.Get<ui::Area>(); area && object.GetInParents<ui::Canvas>())
+        return area->ScreenRect().Center();
     std::optional<Vec2> pixel;
     const auto lookThrough = [&](const Camera& camera) {
         if (!pixel && camera.IsLive() && !camera.target && object.IsOn(camera.mask))

@@ -49,6 +49,16 @@ public:
     void Stroke(const std::vector<Vec2>& points);
     /// Types into the focused field and ends the editing.
     void Type(const std::string& text);
+    /// Taps a text field and replaces all its text.
+    void Fill(std::string_view field, const std::string& text);
+    /// Opens a drop-down and taps the option with that text.
+    void Choose(std::string_view dropdown, std::string_view option);
+    /// Drags a slider's handle to the value.
+    void Slide(std::string_view slider, float value);
+    /// Turns the wheel until the target is as near the middle of its scroll view as it gets.
+    void ScrollTo(std::string_view target);
+    void ScrollTo(Ref<Object> object);
+
     void Shot(const std::filesystem::path& file);
 
     /// The links that the game asked for; none is really opened.

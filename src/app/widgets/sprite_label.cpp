@@ -26,7 +26,8 @@ void SpriteLabel::OnCreate() {
 void SpriteLabel::OnUpdate() {
     currentDigits.clear();
     if (useSign) AddGlyph(value < 0 ? kMinus : kPlus);
-    for (const char digit : fmt::format("{:0{}}", std::abs(int64_t{value}), std::max(maxDigit, 1))) AddGlyph(digit - '0');
+    for (const char digit : fmt::format("{:0{}}", std::abs(int64_t{value}), std::max(maxDigit, 1)))
+        AddGlyph(digit - '0');
     for (size_t i = 0; i < digitPool.size(); ++i) digitPool[i]->object()->SetActive(i < currentDigits.size());
     LineUp();
 }

@@ -49,7 +49,9 @@ void Slider::MoveTo(Vec2 pixel) {
     const float value = glm::mix(m_min, m_max, share);
     // Dividing by the steps in a unit gives 0.3 where multiplying by the step gives 0.30000001. Adding 0 turns -0 to 0.
     const float perUnit = step > 0 && step < 1 ? std::round(1 / step) : 0;
-    const float stepped = perUnit > 0 ? std::round(value * perUnit) / perUnit : step > 0 ? std::round(value / step) * step : value;
+    const float stepped = perUnit > 0 ? std::round(value * perUnit) / perUnit
+                          : step > 0  ? std::round(value / step) * step
+                                      : value;
     SetValue(stepped + 0.0f);
 }
 

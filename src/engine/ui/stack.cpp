@@ -30,7 +30,8 @@ struct Stack::Item {
         if (preferredHeight >= 0)
             size.y = preferredHeight;
         else
-            size.y = std::max(minHeight, text && text->fit == Text::Fit::Wrap ? text->PreferredSize().y : area->Size().y);
+            size.y =
+                std::max(minHeight, text && text->fit == Text::Fit::Wrap ? text->PreferredSize().y : area->Size().y);
     }
 
     Ref<Area> area;

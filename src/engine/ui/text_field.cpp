@@ -31,7 +31,8 @@ public:
             const Vec2 size(layout.Characters()[i].advance, composing ? kCaretWidth : layout.LineHeight());
             if (size.x > 0) painter.FillRect({corner, corner + size}, field.caretColor.WithAlpha(composing ? 1 : 0.3f));
         }
-        if ((Time::Now() - field.m_caretMovedAt) / kBlink % 2 == 0) painter.FillRect(field.CaretRect(), field.caretColor);
+        if ((Time::Now() - field.m_caretMovedAt) / kBlink % 2 == 0)
+            painter.FillRect(field.CaretRect(), field.caretColor);
     }
 
 private:

@@ -68,7 +68,8 @@ Ref<Object> BuildTextInput() {
 }
 
 const RegisterTemplate kCommon{DialogPrefabPath::DIALOG_COMMON, BuildCommon};
-const RegisterTemplate kConnecting{DialogPrefabPath::UI_CONNECTING, [] { return BuildIndicator<UIConnecting>("通信中…"); }};
+const RegisterTemplate kConnecting{DialogPrefabPath::UI_CONNECTING,
+                                   [] { return BuildIndicator<UIConnecting>("通信中…"); }};
 const RegisterTemplate kLoading{DialogPrefabPath::UI_LOADING, [] { return BuildIndicator<UILoading>("読み込み中…"); }};
 const RegisterTemplate kDownloading{DialogPrefabPath::UI_DOWNLOADING, BuildDownloading};
 const RegisterTemplate kTextInput{DialogPrefabPath::DIALOG_TEXT_INPUT, BuildTextInput};

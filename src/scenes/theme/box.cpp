@@ -14,8 +14,10 @@ public:
     void Draw(Painter& painter, const Rect& rect) const override {
         constexpr float kCell = 40;
         const Vec2 first = glm::ceil(rect.min / kCell) * kCell;
-        for (float x = first.x; x < rect.max.x; x += kCell) painter.FillRect({{x, rect.min.y}, {x + 1, rect.max.y}}, color);
-        for (float y = first.y; y < rect.max.y; y += kCell) painter.FillRect({{rect.min.x, y}, {rect.max.x, y + 1}}, color);
+        for (float x = first.x; x < rect.max.x; x += kCell)
+            painter.FillRect({{x, rect.min.y}, {x + 1, rect.max.y}}, color);
+        for (float y = first.y; y < rect.max.y; y += kCell)
+            painter.FillRect({{rect.min.x, y}, {rect.max.x, y + 1}}, color);
     }
 };
 

@@ -178,7 +178,8 @@ public:
     /// A main button that is dull until the boolean "IsUpdate" of its Animator is set.
     Piece<ui::Button> ApplyButton(Handler handler, std::string caption) const;
     /// A square button for a bar. Without a caption the icon has it to itself.
-    Piece<ui::Button> IconButton(Handler handler, std::string_view icon, std::string caption, Color color = kCyan) const;
+    Piece<ui::Button> IconButton(Handler handler, std::string_view icon, std::string caption,
+                                 Color color = kCyan) const;
     /// Lit while the boolean "IsSelect" of its Animator is set.
     Piece<ui::Button> Tab(Handler handler, std::string caption, std::string_view icon = {}) const;
 

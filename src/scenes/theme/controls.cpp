@@ -90,7 +90,8 @@ Piece<ui::Slider> Builder::VerticalSlider(Handler onChange, SliderRange range) c
 SliderLine Builder::SliderRow(std::string caption, Handler onChange, SliderRange range) const {
     const auto row = CaptionRow(std::move(caption));
     const auto slider = row.Slider(std::move(onChange), range);
-    return {row, slider, row.Label(fmt::to_string(slider->Value()), {kBodySize, kCyan, TextAlign::Right, true}).Width(68)};
+    return {row, slider,
+            row.Label(fmt::to_string(slider->Value()), {kBodySize, kCyan, TextAlign::Right, true}).Width(68)};
 }
 
 Piece<ui::Dropdown> Builder::Dropdown(Handler onChange, std::vector<std::string> options) const {

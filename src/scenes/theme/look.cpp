@@ -27,9 +27,9 @@ public:
     }
 
     std::shared_ptr<Sprite> Finish() const {
-        const auto sprite = Sprite::FromSvg(
-            fmt::format(R"(<svg viewBox="0 0 {0} {0}" fill="none">{1}</svg>)", Side(), m_shapes),
-            Vec2(Side() / Sprite::kPixelsPerUnit));
+        const auto sprite =
+            Sprite::FromSvg(fmt::format(R"(<svg viewBox="0 0 {0} {0}" fill="none">{1}</svg>)", Side(), m_shapes),
+                            Vec2(Side() / Sprite::kPixelsPerUnit));
         const float border = (m_reach + m_radius) / Sprite::kPixelsPerUnit;
         sprite->border = {border, border, border, border};
         return sprite;

@@ -53,7 +53,8 @@ void AddDialogManager(Ref<Camera> camera) {
     const Box backdrop = root.Child("m_BackImage").Fill().Hide();
     backdrop.area()->solid = true;
     // Not from 0, where it would let a press through.
-    backdrop.Add<Animator>()->AddState({"Darken", 0.15f, {tween::Fade(backdrop.object(), 0.01f, 1).Eased(ease::InOut)}});
+    backdrop.Add<Animator>()->AddState(
+        {"Darken", 0.15f, {tween::Fade(backdrop.object(), 0.01f, 1).Eased(ease::InOut)}});
     manager->m_BackImage = backdrop.Add<ui::Image>(nullptr, Color::Hex(0x02040c, 0.72f));
     manager->m_ParantCanvas = root.area();
 }
