@@ -1,5 +1,7 @@
 #include "app/dialogs/busy_indicators.h"
 
+#include "resman/resource_downloader.h"
+
 void BusyIndicator::Init() {
     object()->SetLocalScale(Vec3(1));
     SetIsConnect(true);
@@ -14,10 +16,13 @@ void UIDownloading::ShowProgress(float progress) const {
     m_ProgressBar->area()->SetAnchoredPosition({width * 0.5f + kBarInset, 0});
 }
 
-void UIDownloading::OnUpdate() {}
+void UIDownloading::OnUpdate() {
+    if (m_Downloder) ShowProgress(m_Downloder->Progress());
+}
 
 void UIDownloading::Init() {
     object()->SetLocalScale(Vec3(1));
+    if (const Ref<Object> found = Object::Find("ResourceDownloader")) m_Downloder = found->Get<ResourceDownloader>();
     StartTask(AnimateCaption());
 }
 
