@@ -29,13 +29,15 @@ void SignIn(Call& call, Caller who) {
 void SignInWithNewUuid(Call& call, int64_t user) {
     const std::string uuid = NewUuid();
     call.answer["uu_id"] = uuid;
-    SignIn(call, {user, call.database.Insert("INSERT INTO devices (user_id, uuid_hash) VALUES (?, ?)", user, Hash(uuid))});
+    SignIn(call,
+           {user, call.database.Insert("INSERT INTO devices (user_id, uuid_hash) VALUES (?, ?)", user, Hash(uuid))});
 }
 
 void Create(Call& call) { SignInWithNewUuid(call, call.database.Insert("INSERT INTO users DEFAULT VALUES")); }
 
 void Login(Call& call) {
-    Rows row = call.database.Query("SELECT user_id, id FROM devices WHERE uuid_hash = ?", Hash(call.request.Text("uu_id")));
+    Rows row =
+        call.database.Query("SELECT user_id, id FROM devices WHERE uuid_hash = ?", Hash(call.request.Text("uu_id")));
     Require(row.Next(), Status::FailedToLogin);
     SignIn(call, {row.Integer(0), row.Integer(1)});
 }

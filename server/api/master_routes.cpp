@@ -4,7 +4,8 @@ namespace server {
 namespace {
 
 /// A tag's id is its place here, and stored crafts hold ids: add new ones at the end.
-constexpr const char* kCategories[] = {"ノンジャンル", "パズル", "アクション", "からくり", "アート", "かんたん", "むずかしい"};
+constexpr const char* kCategories[] = {"ノンジャンル", "パズル",   "アクション", "からくり",
+                                       "アート",       "かんたん", "むずかしい"};
 
 void VersionInfo(Call& call) {
     call.answer["review_mode_flag"] = 0;

@@ -41,9 +41,17 @@ int GameMain(int argc, char** argv, const std::function<void(GameOptions)>& run)
     line.add_flag("--fullscreen", options.display.fullscreen, "Fill the screen");
     line.add_flag("--devtools", options.devtools, "Show the gimmick editor and the debug panel in the editor");
 
+    // For run.sh, which so need not understand options and settings itself.
+    const auto* asksForServerFolder = line.add_flag("--print-local-server-folder")->group("");
+    line.get_option("--server")->take_last();
+    line.get_option("--ca")->take_last();
+
     try {
         line.parse(argc, argv);
-        run(options);
+        if (*asksForServerFolder)
+            fmt::print("{}", LocalServerFolder(options).string());
+        else
+            run(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return line.exit(request);

@@ -6,13 +6,25 @@
 #include "engine/io/settings.h"
 #include "engine/prelude.h"
 
-void OpenGameData(const GameOptions& options) {
-    Paths::SetData(options.data);
+namespace {
 
-    Settings::Load(Paths::Assets() / "settings.toml", Paths::Data() / "settings.toml");
+void LoadSettings(const GameOptions& options) {
+    Settings::Load(Paths::Assets() / "settings.toml", options.data / "settings.toml");
     if (!options.server.empty()) Settings::Set("server.url", options.server);
     if (!options.ca.empty()) Settings::Set("server.ca", options.ca);
     Settings::Set("game.devtools", options.devtools ? "true" : "false");
+}
+
+}  // namespace
+
+std::filesystem::path LocalServerFolder(const GameOptions& options) {
+    LoadSettings(options);
+    return Settings::Get("server.url").empty() ? options.data / "server" : "";
+}
+
+void OpenGameData(const GameOptions& options) {
+    Paths::SetData(options.data);
+    LoadSettings(options);
     if (const std::string ca = Settings::Get("server.ca"); !ca.empty()) Http::SetTrustedCertificate(ca);
 
     Preferences::Open(Paths::Data() / "preferences.json");

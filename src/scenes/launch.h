@@ -22,5 +22,8 @@ int GameMain(int argc, char** argv, const std::function<void(GameOptions)>& run)
 /// Opens the data folder, the settings and the preferences of a running application. Throws when it cannot.
 void OpenGameData(const GameOptions& options);
 
-/// Does that and requests the first scene.
+/// Where a server of the player's own keeps its data; empty when the options or the settings name another server.
+std::filesystem::path LocalServerFolder(const GameOptions& options);
+
+/// Opens the game's data and requests the first scene.
 void LaunchGame(const GameOptions& options);

@@ -30,4 +30,16 @@ TEST(Launch, BadInputEndsWithOneClearLine) {
     }
 }
 
+TEST(Launch, ALocalServerIsWantedUnlessAnotherIsNamed) {
+    const TempDir plain, configured;
+    std::ofstream(configured / "settings.toml") << "server.url = 'https://example.org/brixsrv/'\n";
+    const auto folderFor = [](std::vector<std::string> arguments) {
+        arguments.push_back("--print-local-server-folder");
+        return Program("brix", arguments, true).ReadLine();
+    };
+    EXPECT_EQ(folderFor({"--data=" + plain.Path().string()}), plain / "server");
+    EXPECT_EQ(folderFor({"--data", plain.Path(), "--server", "https://example.org/"}), "");
+    EXPECT_EQ(folderFor({"--data", configured.Path()}), "");
+}
+
 }  // namespace

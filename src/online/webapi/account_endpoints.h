@@ -20,9 +20,7 @@ struct NewIdentityResponse : WebApiResponse {
 
 struct BrixWebApiAuthUserAccountRequest : WebApiRequest {
     std::optional<std::string> UUID;
-    void Keys(const JsonKeys& key) override {
-        key("uu_id", UUID);
-    }
+    void Keys(const JsonKeys& key) override { key("uu_id", UUID); }
 };
 struct BrixWebApiAuthUserAccountResponse : WebApiResponse {
     int32_t UserId = 0;
@@ -32,49 +30,44 @@ struct BrixWebApiAuthUserAccountResponse : WebApiResponse {
         key("display_id", DisplayId);
     }
 };
-struct BrixWebApiAuthUserAccount : Endpoint<"/user/login", BrixWebApiAuthUserAccountRequest, BrixWebApiAuthUserAccountResponse> {};
+struct BrixWebApiAuthUserAccount
+    : Endpoint<"/user/login", BrixWebApiAuthUserAccountRequest, BrixWebApiAuthUserAccountResponse> {};
 
 struct BrixWebApiRegisterUserAccountRequest : WebApiRequest {};
 struct BrixWebApiRegisterUserAccountResponse : NewIdentityResponse<int32_t> {};
-struct BrixWebApiRegisterUserAccount : Endpoint<"/user/create", BrixWebApiRegisterUserAccountRequest, BrixWebApiRegisterUserAccountResponse> {};
+struct BrixWebApiRegisterUserAccount
+    : Endpoint<"/user/create", BrixWebApiRegisterUserAccountRequest, BrixWebApiRegisterUserAccountResponse> {};
 
 struct BrixWebApiUpDateUserInformationRequest : WebApiRequest {
     std::optional<std::string> UserName;
-    void Keys(const JsonKeys& key) override {
-        key("name", UserName);
-    }
+    void Keys(const JsonKeys& key) override { key("name", UserName); }
 };
 struct BrixWebApiUpDateUserInformationResponse : WebApiResponse {};
-struct BrixWebApiUpDateUserInformation : Endpoint<"/user/update", BrixWebApiUpDateUserInformationRequest, BrixWebApiUpDateUserInformationResponse> {};
+struct BrixWebApiUpDateUserInformation
+    : Endpoint<"/user/update", BrixWebApiUpDateUserInformationRequest, BrixWebApiUpDateUserInformationResponse> {};
 
 struct BrixWebApiGetUserDataRequest : WebApiRequest {
     int32_t TargetUserID = 0;
-    void Keys(const JsonKeys& key) override {
-        key("target_user_id", TargetUserID);
-    }
+    void Keys(const JsonKeys& key) override { key("target_user_id", TargetUserID); }
 };
 struct BrixWebApiGetUserDataResponse : WebApiResponse {
     ::UserData UserData;
-    void Keys(const JsonKeys& key) override {
-        key("user_data", UserData);
-    }
+    void Keys(const JsonKeys& key) override { key("user_data", UserData); }
 };
-struct BrixWebApiGetUserData : Endpoint<"/user/craftdata", BrixWebApiGetUserDataRequest, BrixWebApiGetUserDataResponse> {};
+struct BrixWebApiGetUserData
+    : Endpoint<"/user/craftdata", BrixWebApiGetUserDataRequest, BrixWebApiGetUserDataResponse> {};
 
 struct BrixWebApiCreateHandOffCodeRequest : WebApiRequest {};
 struct BrixWebApiCreateHandOffCodeResponse : WebApiResponse {
     std::string HandOffCode;
-    void Keys(const JsonKeys& key) override {
-        key("handoff_code", HandOffCode);
-    }
+    void Keys(const JsonKeys& key) override { key("handoff_code", HandOffCode); }
 };
-struct BrixWebApiCreateHandOffCode : Endpoint<"/user/createhandoffcode", BrixWebApiCreateHandOffCodeRequest, BrixWebApiCreateHandOffCodeResponse> {};
+struct BrixWebApiCreateHandOffCode
+    : Endpoint<"/user/createhandoffcode", BrixWebApiCreateHandOffCodeRequest, BrixWebApiCreateHandOffCodeResponse> {};
 
 struct BrixWebApiHandOffRequest : WebApiRequest {
     std::optional<std::string> HandOffCode;
-    void Keys(const JsonKeys& key) override {
-        key("handoff_code", HandOffCode);
-    }
+    void Keys(const JsonKeys& key) override { key("handoff_code", HandOffCode); }
 };
 struct BrixWebApiHandOffResponse : NewIdentityResponse<int64_t> {};
 /// Takes an account over. The old device keeps its access until the hand-off is finished.
@@ -82,13 +75,12 @@ struct BrixWebApiHandOff : Endpoint<"/user/executehandoff", BrixWebApiHandOffReq
 
 struct BrixWebApiFinishHandOffRequest : WebApiRequest {};
 struct BrixWebApiFinishHandOffResponse : WebApiResponse {};
-struct BrixWebApiFinishHandOff : Endpoint<"/user/finishhandoff", BrixWebApiFinishHandOffRequest, BrixWebApiFinishHandOffResponse> {};
+struct BrixWebApiFinishHandOff
+    : Endpoint<"/user/finishhandoff", BrixWebApiFinishHandOffRequest, BrixWebApiFinishHandOffResponse> {};
 
 struct BrixWebApiCheckNgwordRequest : WebApiRequest {
     std::optional<std::string> CheckText;
-    void Keys(const JsonKeys& key) override {
-        key("text", CheckText);
-    }
+    void Keys(const JsonKeys& key) override { key("text", CheckText); }
 };
 struct BrixWebApiCheckNgwordResponse : WebApiResponse {};
 /// Gives ERROR_NG_WORD for a text that holds a banned word.

@@ -9,45 +9,33 @@ namespace velmor::physics::craft::webapi {
 
 struct CraftIdRequest : WebApiRequest {
     int64_t CraftID = 0;
-    void Keys(const JsonKeys& key) override {
-        key("craft_id", CraftID);
-    }
+    void Keys(const JsonKeys& key) override { key("craft_id", CraftID); }
 };
 
 struct SlotNoRequest : WebApiRequest {
     int32_t SlotNo = 0;
-    void Keys(const JsonKeys& key) override {
-        key("slot_no", SlotNo);
-    }
+    void Keys(const JsonKeys& key) override { key("slot_no", SlotNo); }
 };
 
 struct CraftIdResponse : WebApiResponse {
     int64_t CraftID = 0;
-    void Keys(const JsonKeys& key) override {
-        key("craft_id", CraftID);
-    }
+    void Keys(const JsonKeys& key) override { key("craft_id", CraftID); }
 };
 
 struct CraftDataResponse : WebApiResponse {
     std::shared_ptr<PartsStorageManager> CraftData = std::make_shared<PartsStorageManager>();
-    void Keys(const JsonKeys& key) override {
-        key("craft_data", CraftData);
-    }
+    void Keys(const JsonKeys& key) override { key("craft_data", CraftData); }
 };
 
 struct ThumbnailResponse : WebApiResponse {
     std::shared_ptr<ThumbnailData> Thumbnail = std::make_shared<ThumbnailData>();
-    void Keys(const JsonKeys& key) override {
-        key("thumbnail", Thumbnail);
-    }
+    void Keys(const JsonKeys& key) override { key("thumbnail", Thumbnail); }
 };
 
 /// The slot as it is after a change.
 struct SlotDataResponse : WebApiResponse {
     ::CraftSlotData CraftSlotData;
-    void Keys(const JsonKeys& key) override {
-        key("craft_slot_data", CraftSlotData);
-    }
+    void Keys(const JsonKeys& key) override { key("craft_slot_data", CraftSlotData); }
 };
 
 struct BrixWebApiGetCraftListRequest : WebApiRequest {};
@@ -62,37 +50,39 @@ struct BrixWebApiGetCraftListResponse : WebApiResponse {
     }
 };
 /// The player's used slots.
-struct BrixWebApiGetCraftList : Endpoint<"/craft/craftlist", BrixWebApiGetCraftListRequest, BrixWebApiGetCraftListResponse> {};
+struct BrixWebApiGetCraftList
+    : Endpoint<"/craft/craftlist", BrixWebApiGetCraftListRequest, BrixWebApiGetCraftListResponse> {};
 
 struct BrixWebApiDownloadOwnSlotRequest : SlotNoRequest {};
 struct BrixWebApiDownloadOwnSlotResponse : CraftDataResponse {};
-struct BrixWebApiDownloadOwnSlot : Endpoint<"/craft/downloadownslot", BrixWebApiDownloadOwnSlotRequest, BrixWebApiDownloadOwnSlotResponse> {};
+struct BrixWebApiDownloadOwnSlot
+    : Endpoint<"/craft/downloadownslot", BrixWebApiDownloadOwnSlotRequest, BrixWebApiDownloadOwnSlotResponse> {};
 
 struct BrixWebApiDownloadCraftDataRequest : CraftIdRequest {};
 struct BrixWebApiDownloadCraftDataResponse : CraftDataResponse {};
-struct BrixWebApiDownloadCraftData : Endpoint<"/craft/download", BrixWebApiDownloadCraftDataRequest, BrixWebApiDownloadCraftDataResponse> {};
+struct BrixWebApiDownloadCraftData
+    : Endpoint<"/craft/download", BrixWebApiDownloadCraftDataRequest, BrixWebApiDownloadCraftDataResponse> {};
 
 struct BrixWebApiGetCraftDetailDataRequest : WebApiRequest {
     std::vector<int32_t> CraftIDList;
-    void Keys(const JsonKeys& key) override {
-        key("craft_id_list", CraftIDList);
-    }
+    void Keys(const JsonKeys& key) override { key("craft_id_list", CraftIDList); }
 };
 struct BrixWebApiGetCraftDetailDataResponse : WebApiResponse {
     CraftDetailData::List CraftDetailDataList;
-    void Keys(const JsonKeys& key) override {
-        key("craft_detail_data_list", CraftDetailDataList);
-    }
+    void Keys(const JsonKeys& key) override { key("craft_detail_data_list", CraftDetailDataList); }
 };
-struct BrixWebApiGetCraftDetailData : Endpoint<"/craft/detail", BrixWebApiGetCraftDetailDataRequest, BrixWebApiGetCraftDetailDataResponse> {};
+struct BrixWebApiGetCraftDetailData
+    : Endpoint<"/craft/detail", BrixWebApiGetCraftDetailDataRequest, BrixWebApiGetCraftDetailDataResponse> {};
 
 struct BrixWebApiGetThumbnailRequest : CraftIdRequest {};
 struct BrixWebApiGetThumbnailResponse : ThumbnailResponse {};
-struct BrixWebApiGetThumbnail : Endpoint<"/craft/thumbnail", BrixWebApiGetThumbnailRequest, BrixWebApiGetThumbnailResponse> {};
+struct BrixWebApiGetThumbnail
+    : Endpoint<"/craft/thumbnail", BrixWebApiGetThumbnailRequest, BrixWebApiGetThumbnailResponse> {};
 
 struct BrixWebApiGetThumbnailLargeRequest : CraftIdRequest {};
 struct BrixWebApiGetThumbnailLargeResponse : ThumbnailResponse {};
-struct BrixWebApiGetThumbnailLarge : Endpoint<"/craft/thumbnaillarge", BrixWebApiGetThumbnailLargeRequest, BrixWebApiGetThumbnailLargeResponse> {};
+struct BrixWebApiGetThumbnailLarge
+    : Endpoint<"/craft/thumbnaillarge", BrixWebApiGetThumbnailLargeRequest, BrixWebApiGetThumbnailLargeResponse> {};
 
 struct BrixWebApiUploadCraftDataRequest : WebApiRequest {
     int32_t SlotNo = 0;
@@ -106,7 +96,8 @@ struct BrixWebApiUploadCraftDataRequest : WebApiRequest {
 };
 struct BrixWebApiUploadCraftDataResponse : CraftIdResponse {};
 /// Replaces whatever the slot holds.
-struct BrixWebApiUploadCraftData : Endpoint<"/craft/upload", BrixWebApiUploadCraftDataRequest, BrixWebApiUploadCraftDataResponse> {};
+struct BrixWebApiUploadCraftData
+    : Endpoint<"/craft/upload", BrixWebApiUploadCraftDataRequest, BrixWebApiUploadCraftDataResponse> {};
 
 struct BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateRequest : WebApiRequest {
     int32_t SlotNo = 0;
@@ -122,7 +113,9 @@ struct BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateRequest : WebApiRequest 
 };
 struct BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateResponse : CraftIdResponse {};
 /// Gives ERROR_QUESTION_EXISTS for a used slot, unless told to overwrite it.
-struct BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdate : Endpoint<"/craft/upload2", BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateRequest, BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateResponse> {};
+struct BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdate
+    : Endpoint<"/craft/upload2", BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateRequest,
+               BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateResponse> {};
 
 struct BrixWebApiUpdateCraftInformationRequest : WebApiRequest {
     int64_t CraftID = 0;
@@ -133,38 +126,40 @@ struct BrixWebApiUpdateCraftInformationRequest : WebApiRequest {
     }
 };
 struct BrixWebApiUpdateCraftInformationResponse : SlotDataResponse {};
-struct BrixWebApiUpdateCraftInformation : Endpoint<"/craft/update", BrixWebApiUpdateCraftInformationRequest, BrixWebApiUpdateCraftInformationResponse> {};
+struct BrixWebApiUpdateCraftInformation
+    : Endpoint<"/craft/update", BrixWebApiUpdateCraftInformationRequest, BrixWebApiUpdateCraftInformationResponse> {};
 
 struct BrixWebApiReleaseCraftDataRequest : CraftIdRequest {};
 struct BrixWebApiReleaseCraftDataResponse : SlotDataResponse {};
 /// Makes a craft public.
-struct BrixWebApiReleaseCraftData : Endpoint<"/craft/release", BrixWebApiReleaseCraftDataRequest, BrixWebApiReleaseCraftDataResponse> {};
+struct BrixWebApiReleaseCraftData
+    : Endpoint<"/craft/release", BrixWebApiReleaseCraftDataRequest, BrixWebApiReleaseCraftDataResponse> {};
 
 struct BrixWebApiCloseCraftDataRequest : CraftIdRequest {};
 struct BrixWebApiCloseCraftDataResponse : SlotDataResponse {};
 /// Makes a craft private.
-struct BrixWebApiCloseCraftData : Endpoint<"/craft/close", BrixWebApiCloseCraftDataRequest, BrixWebApiCloseCraftDataResponse> {};
+struct BrixWebApiCloseCraftData
+    : Endpoint<"/craft/close", BrixWebApiCloseCraftDataRequest, BrixWebApiCloseCraftDataResponse> {};
 
 struct BrixWebApiCheckSlotContainRequest : SlotNoRequest {};
 struct BrixWebApiCheckSlotContainResponse : WebApiResponse {
     bool IsContain = false;
-    void Keys(const JsonKeys& key) override {
-        key("is_contain", IsContain);
-    }
+    void Keys(const JsonKeys& key) override { key("is_contain", IsContain); }
 };
-struct BrixWebApiCheckSlotContain : Endpoint<"/craft/slotcontain", BrixWebApiCheckSlotContainRequest, BrixWebApiCheckSlotContainResponse> {};
+struct BrixWebApiCheckSlotContain
+    : Endpoint<"/craft/slotcontain", BrixWebApiCheckSlotContainRequest, BrixWebApiCheckSlotContainResponse> {};
 
 struct BrixWebApiDebugDownloadCraftDataRequest : CraftIdRequest {};
 struct BrixWebApiDebugDownloadCraftDataResponse : CraftDataResponse {};
-struct BrixWebApiDebugDownloadCraftData : Endpoint<"/debug/craft/download", BrixWebApiDebugDownloadCraftDataRequest, BrixWebApiDebugDownloadCraftDataResponse> {};
+struct BrixWebApiDebugDownloadCraftData : Endpoint<"/debug/craft/download", BrixWebApiDebugDownloadCraftDataRequest,
+                                                   BrixWebApiDebugDownloadCraftDataResponse> {};
 
 struct BrixWebApiDebugCraftDownloadRequest : WebApiRequest {
     int32_t CraftID = 0;
-    void Keys(const JsonKeys& key) override {
-        key("craft_id", CraftID);
-    }
+    void Keys(const JsonKeys& key) override { key("craft_id", CraftID); }
 };
 struct BrixWebApiDebugCraftDownloadResponse : CraftDataResponse {};
-struct BrixWebApiDebugCraftDownload : Endpoint<"/debug/craft/download", BrixWebApiDebugCraftDownloadRequest, BrixWebApiDebugCraftDownloadResponse> {};
+struct BrixWebApiDebugCraftDownload
+    : Endpoint<"/debug/craft/download", BrixWebApiDebugCraftDownloadRequest, BrixWebApiDebugCraftDownloadResponse> {};
 
 }  // namespace velmor::physics::craft::webapi

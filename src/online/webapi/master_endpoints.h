@@ -16,17 +16,18 @@ struct BrixWebApiMasterVersionInfoResponse : WebApiResponse {
         key("show_mirrative_flag", ShowMirrativFlag);
     }
 };
-struct BrixWebApiMasterVersionInfo : Endpoint<"/master/versioninfo", BrixWebApiMasterVersionInfoRequest, BrixWebApiMasterVersionInfoResponse> {};
+struct BrixWebApiMasterVersionInfo
+    : Endpoint<"/master/versioninfo", BrixWebApiMasterVersionInfoRequest, BrixWebApiMasterVersionInfoResponse> {};
 
 struct BrixWebApiMasterAssetBundleBaseUrlRequest : WebApiRequest {};
 struct BrixWebApiMasterAssetBundleBaseUrlResponse : WebApiResponse {
     std::string BaseURL;
-    void Keys(const JsonKeys& key) override {
-        key("base_url", BaseURL);
-    }
+    void Keys(const JsonKeys& key) override { key("base_url", BaseURL); }
 };
 /// Where the downloadable content is.
-struct BrixWebApiMasterAssetBundleBaseUrl : Endpoint<"/master/assetbundlebaseurl", BrixWebApiMasterAssetBundleBaseUrlRequest, BrixWebApiMasterAssetBundleBaseUrlResponse> {};
+struct BrixWebApiMasterAssetBundleBaseUrl
+    : Endpoint<"/master/assetbundlebaseurl", BrixWebApiMasterAssetBundleBaseUrlRequest,
+               BrixWebApiMasterAssetBundleBaseUrlResponse> {};
 
 struct BrixWebApiGetCategoryTagListRequest : WebApiRequest {};
 struct BrixWebApiGetCategoryTagListResponse : WebApiResponse {
@@ -37,6 +38,7 @@ struct BrixWebApiGetCategoryTagListResponse : WebApiResponse {
         key("tag_data_list", TagDataList);
     }
 };
-struct BrixWebApiGetCategoryTagList : Endpoint<"/master/categorytag", BrixWebApiGetCategoryTagListRequest, BrixWebApiGetCategoryTagListResponse> {};
+struct BrixWebApiGetCategoryTagList
+    : Endpoint<"/master/categorytag", BrixWebApiGetCategoryTagListRequest, BrixWebApiGetCategoryTagListResponse> {};
 
 }  // namespace velmor::physics::craft::webapi
