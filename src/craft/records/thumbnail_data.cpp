@@ -4,6 +4,7 @@
 
 #include "engine/io/base64.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
 
 namespace velmor::physics::craft {
 
@@ -19,6 +20,16 @@ bool ThumbnailData::LoadCaptureImage(std::shared_ptr<Texture>& _texture) const {
     _texture =
         std::make_shared<Texture>(picture ? std::move(*picture) : Bitmap(side(m_ImageWidth), side(m_ImageHeight)));
     return picture.has_value();
+}
+
+bool ThumbnailData::LoadCaptureImage(std::shared_ptr<Texture>& _texture, ui::Image& _image) const {
+    if (!LoadCaptureImage(_texture)) {
+        _texture = nullptr;
+        return false;
+    }
+    _image.sprite = Sprite::FromTexture(_texture);
+    _image.area()->SetSize(Vec2(_texture->Size()));
+    return true;
 }
 
 void ThumbnailData::Keys(const JsonKeys& key) {

@@ -5,7 +5,10 @@
 
 namespace engine {
 class Texture;
+namespace ui {
+class Image;
 }
+}  // namespace engine
 
 namespace velmor::physics::craft {
 
@@ -22,6 +25,8 @@ public:
 
     /// False for an empty or broken picture; the texture is then a blank one.
     bool LoadCaptureImage(std::shared_ptr<Texture>& _texture) const;
+    /// Also shows it in the image, sized to the picture. On failure there is no texture and the image stays as it was.
+    bool LoadCaptureImage(std::shared_ptr<Texture>& _texture, ui::Image& _image) const;
 
     const std::string& BinaryData() const { return m_BinaryData; }
     int32_t ImageWidth() const { return m_ImageWidth; }

@@ -1,5 +1,6 @@
 #include "scenes/theme/stage.h"
 
+#include "online/webapi/call_manager.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound_manager.h"
 #include "app/widgets/screen_fitting.h"
@@ -65,6 +66,7 @@ Stage SetUpStage(Behind behind) {
     const Assembly wiredFirst;
     Object::Create("EventSystem")->Add<EventSystem>();
     AddSoundManager();
+    Object::Create("WebApiCallManager")->Add<WebApiCallManager>();
     const Ref<Camera> camera = AddUiCamera();
     const Box root = AddCanvasFor(camera, "Canvas", kSceneOrder);
     if (behind == Behind::Wallpaper) root.Wallpaper();

@@ -1,5 +1,6 @@
 #include "craft/records/parts_storage_manager.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
 #include "support/engine_test.h"
 #include "support/samples.h"
 
@@ -68,7 +69,11 @@ TEST_F(CraftDocument, ThumbnailsComeBackPixelForPixel) {
     EXPECT_EQ(ThumbnailData(document.ThumbnailLearge()).ImageWidth(), 6);
     EXPECT_EQ(ThumbnailData(document.ThumbnailLearge()).ImageHeight(), 4);
 
-    EXPECT_FALSE(ThumbnailData().LoadCaptureImage(texture));
+    const auto image = Make<ui::Area>()->object()->Add<ui::Image>();
+    EXPECT_FALSE(ThumbnailData().LoadCaptureImage(texture, *image));
+    EXPECT_FALSE(texture || image->sprite);
+    EXPECT_TRUE(ThumbnailData(document.ThumbnailSmall()).LoadCaptureImage(texture, *image) && image->sprite);
+    EXPECT_EQ(image->area()->Size(), Vec2(3, 2));
     EXPECT_FALSE(ThumbnailData("not a picture", INT32_MAX, -1).LoadCaptureImage(texture));
 }
 
