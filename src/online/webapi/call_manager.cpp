@@ -15,8 +15,11 @@ Task Ask(std::function<void(Action yes, Action no)> open, std::function<void(boo
         // Only the dialog's actions share the answer, and they go with the dialog.
         while (!*answer && answer.use_count() > 1) co_await NextFrame();
         if (*answer) co_return result(**answer);
-        co_await NextFrame();
-        co_await WaitUntil(DialogManager::IsClose);
+        // A frame without any dialog lets the other call end first.
+        do {
+            co_await WaitUntil(DialogManager::IsClose);
+            co_await NextFrame();
+        } while (!DialogManager::IsClose());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "scenes/theme/stage.h"
 
-#include "online/webapi/call_manager.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound_manager.h"
 #include "app/widgets/screen_fitting.h"
@@ -8,6 +7,7 @@
 #include "engine/core/paths.h"
 #include "engine/input/event_system.h"
 #include "engine/io/file.h"
+#include "online/webapi/call_manager.h"
 
 namespace theme {
 namespace {

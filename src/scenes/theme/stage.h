@@ -20,8 +20,8 @@ struct Stage {
 /// What lies behind a scene's UI.
 enum class Behind { Wallpaper, World };
 
-/// Builds what every scene has: the event system, the sound manager, the UI camera, the scene's canvas, and the dialog
-/// manager with its own canvas and backdrop. Call it first.
+/// Builds what every scene has: the event system, the sound and call managers, the UI camera, the scene's canvas, and
+/// the dialog manager with its own canvas and backdrop. Call it first.
 Stage SetUpStage(Behind behind = Behind::Wallpaper);
 
 /// Another canvas on the UI layer.
