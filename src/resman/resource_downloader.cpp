@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/state/game_data.h"
 #include "engine/io/file.h"
 #include "resman/asset_util.h"
 
@@ -12,6 +13,7 @@ using karst::resman::util::AssetUtil;
 void ResourceDownloader::OnCreate() {
     manager = AssetLoadManager::Instance();
     downloader = Downloader::Instance();
+    *DownloadQueue::BaseUrl = GameData::AssetBundleBaseURL();
 }
 
 void ResourceDownloader::InitAssetInformation(std::shared_ptr<AssetInformation> aaiInfo,

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shape.h"
+
+// Each function gives the payload of a sprite in a bundle.
+
+namespace content {
+
+/// White, for the game to tint. Its line and glow lie inside the outline, so at any scale the picture ends exactly
+/// where the collider does, and its bounds are the shape's.
+std::string PartSprite(const Shape& shape);
+
+/// The shapes together, fitted into a square.
+std::string IconSprite(const std::vector<Shape>& shapes);
+
+/// A hand-drawn SVG, centred, 100 of its units to one of the world.
+std::string ArtSprite(const std::string& svg);
+
+}  // namespace content
