@@ -22,7 +22,7 @@ struct Band {
 /// The glow, from faint to bright, and last the line itself.
 constexpr Band kPartBands[] = {{0.068f, 0.07f}, {0.056f, 0.1f}, {0.044f, 0.2f}, {0.03f, 1}};
 constexpr Band kIconBands[] = {{0.09f, 0.06f}, {0.055f, 0.14f}, {0.022f, 1}};
-constexpr Band kDetail{0.018f, 0.6f};
+constexpr Band kDetail{0.018f, 0.6f}, kIconDetail{0.02f, 0.85f};
 
 /// A drawing in world units.
 class Svg {
@@ -96,8 +96,8 @@ std::string IconSprite(const std::vector<Shape>& shapes) {
     Svg svg(Rect::Around({0, 0}, {1, 1}));
     for (const Shape& original : shapes) {
         const Shape shape = original.Mapped(fit);
-        svg.Fill({shape.outline, shape.hole}, shape.color, 0.14f);
-        svg.Stroke(shape.details, false, shape.color, kDetail);
+        svg.Fill({shape.outline, shape.hole}, shape.color, shape.fill);
+        svg.Stroke(shape.iconDetails, false, shape.color, kIconDetail);
         for (const Band band : kIconBands) svg.Stroke({shape.outline, shape.hole}, true, shape.color, band);
     }
     return svg.Payload();

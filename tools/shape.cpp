@@ -98,7 +98,7 @@ Shape::Shape(const Fields& fields)
       trigger(fields.Get("trigger", false)),
       hidden(fields.Get("hidden", false)) {
     fields.AllowOnly({"box", "disc", "regular", "radius", "gear", "line", "width", "outline", "mirror", "repeat",
-                      "round", "hole", "detail", "color", "fill", "weight", "trigger", "hidden"});
+                      "round", "hole", "detail", "emblem", "color", "fill", "weight", "trigger", "hidden"});
     outline = Checked(ReadOutline(fields));
     if (fields.Has("round")) outline = Rounded(outline, fields.Get<float>("round"));
     if (fields.Has("hole")) {
@@ -107,6 +107,8 @@ Shape::Shape(const Fields& fields)
     }
     Require(Bridged(outline, hole).size() <= kMaxCorners, "the outline has too many corners");
     if (fields.Has("detail")) details = ParsePath(fields.Get<std::string>("detail"));
+    if (fields.Has("emblem")) iconDetails = ParsePath(fields.Get<std::string>("emblem"));
+    iconDetails.insert(iconDetails.end(), details.begin(), details.end());
 
     if (fields.Has("round") || fields.Has("hole")) return;
     if (fields.Has("disc")) radius = fields.Get<float>("disc");
@@ -129,6 +131,7 @@ Shape Shape::Mapped(const engine::Affine& map) const {
     apply(mapped.outline);
     apply(mapped.hole);
     std::ranges::for_each(mapped.details, apply);
+    std::ranges::for_each(mapped.iconDetails, apply);
     return mapped;
 }
 

@@ -21,6 +21,8 @@ struct Shape {
     Points hole;
     /// Lines that are only drawn.
     std::vector<Points> details;
+    /// Those of the icon, which may have more.
+    std::vector<Points> iconDetails;
     /// Set when the outline is a plain disc or box, for which there are exact colliders.
     std::optional<float> radius;
     std::optional<Vec2> size;
