@@ -5,7 +5,11 @@
 namespace engine {
 namespace {
 
-constexpr float kMaxAnchorReach = 1e3f, kMaxFrequency = 1e3f, kMaxDampingRatio = 1e3f;
+/// From a body's centre to an anchor, in radii of gyration. Beyond it rounding makes the solver diverge.
+constexpr float kMaxLever = 300;
+constexpr float kMaxFrequency = 1e3f, kMaxDampingRatio = 1e3f;
+/// In one step; many times the greatest speed there is.
+constexpr float kMaxSpeedChange = 1e3f;
 
 /// A definition of one kind with what all kinds share.
 template <class Definition>
@@ -44,7 +48,11 @@ void Joint::Invalidate() {
 }
 
 Vec2 Joint::InBodySpace(const RigidBody& body, Vec2 point) {
-    return Limited(body.m_state->frame.Vector(point), kMaxAnchorReach);
+    const Vec2 anchor = Limited(body.m_state->frame.Vector(point), kWorldReach);
+    if (body.IsKinematic()) return anchor;
+    const Vec2 center = FromBox2D(body.m_state->body->GetLocalCenter());
+    const float lever = glm::distance(anchor, center), limit = kMaxLever * body.m_state->gyrationRadius;
+    return lever <= limit ? anchor : center + (anchor - center) * (limit / lever);
 }
 
 void Joint::Sync() {
@@ -69,6 +77,13 @@ void Joint::Sync() {
 
 void Joint::Remove() {
     if (m_state->joint) Simulation::Get().World().DestroyJoint(std::exchange(m_state->joint, nullptr));
+}
+
+bool Joint::IsRunningAway() const {
+    b2Joint* joint = m_state->joint;
+    if (!joint) return false;
+    const float mass = std::max(joint->GetBodyA()->GetMass(), joint->GetBodyB()->GetMass());
+    return joint->GetReactionForce(1).Length() > mass * kMaxSpeedChange;
 }
 
 b2Joint* HingeJoint::Build(const b2JointDef& common, Vec2 anchor) {
@@ -114,6 +129,8 @@ b2Joint* SpringJoint::Build(const b2JointDef& common, Vec2 anchor) {
     definition.localAnchorA = ToBox2D(anchor);
     definition.localAnchorB = ToBox2D(InBodySpace(*ConnectedBody(), m_connectedAnchor));
     definition.length = *m_distance;
+    // The default overflows, which leaves two kinematic bodies with positions that are no numbers.
+    definition.maxLength = 100 * kWorldReach;
     // Box2D divides by the stiffness, which a slower spring than this would make too small.
     if (m_frequency < 1e-3f)
         definition.minLength = definition.maxLength = *m_distance;

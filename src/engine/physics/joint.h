@@ -44,6 +44,9 @@ private:
     virtual b2Joint* Build(const b2JointDef& common, Vec2 anchor) = 0;
     void Sync();
     void Remove();
+    /// Box2D starts each step from the impulse of the last. In a joint that is torn or whirled about, that impulse can
+    /// grow until it is no number; making the joint anew clears it.
+    bool IsRunningAway() const;
 
     Ref<RigidBody> m_connected;
     Vec2 m_anchor{0};

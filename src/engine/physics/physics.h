@@ -13,8 +13,9 @@ namespace engine {
 class Physics {
 public:
     static constexpr Vec2 kGravity{0, -9.81f};
-    /// The solver's passes in each step.
-    static constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+    /// The solver's passes in each step. With the usual 8 and 3, a light part under a body 99 times its mass trembles
+    /// and is squeezed out.
+    static constexpr int kVelocityIterations = 50, kPositionIterations = 10;
 
     static std::vector<Ref<Collider>> CollidersAt(Vec2 point, LayerMask layers = kAllLayers);
     static std::vector<Ref<Collider>> CollidersInCircle(Vec2 center, float radius, LayerMask layers = kAllLayers);

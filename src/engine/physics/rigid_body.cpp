@@ -164,6 +164,7 @@ void RigidBody::SpreadMass() {
     const double own = std::max({inertia, 1e-6 * share, 1e-4});
     const b2MassData data{m_mass, ToBox2D(center), static_cast<float>(m_mass * (own + share))};
     m_state->body->SetMassData(&data);
+    m_state->gyrationRadius = static_cast<float>(std::sqrt(own));
 }
 
 void RigidBody::FollowStep() {
@@ -177,6 +178,13 @@ void RigidBody::FollowStep() {
         std::exchange(state.center, FromBox2D(body.GetWorldCenter())) != FromBox2D(body.GetWorldCenter());
     const bool turned = std::exchange(state.angle, body.GetAngle()) != body.GetAngle();
     if (shifted || turned) WritePose(turned);
+}
+
+void RigidBody::Restart() {
+    m_state->velocity = {0, 0};
+    m_state->spin = 0;
+    OnDisable();
+    OnEnable();
 }
 
 void RigidBody::WritePose(bool turned) {

@@ -53,6 +53,7 @@ private:
         float angle = 0;
         Vec2 velocity{0}, force{0};
         float spin = 0;
+        float gyrationRadius = 1;
         /// Changes with whatever a joint is built from.
         uint64_t revision = 0;
         bool queued = false, poseStale = true, massStale = true;
@@ -68,6 +69,8 @@ private:
     /// Takes over the result of a step.
     void FollowStep();
     void WritePose(bool turned);
+    /// Has the simulated body made anew, at rest, where the object is.
+    void Restart();
 
     bool m_kinematic = false;
     float m_mass = 1, m_gravityScale = 1;

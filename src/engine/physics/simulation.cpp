@@ -14,6 +14,12 @@ Global<Simulation> g_simulation;
 
 RigidBody* OwnerOf(b2Body& body) { return reinterpret_cast<RigidBody*>(body.GetUserData().pointer); }
 
+bool HasDiverged(const b2Body& body) {
+    const float size = body.GetWorldCenter().LengthSquared() + body.GetLinearVelocity().LengthSquared() +
+                       std::abs(body.GetAngle()) + std::abs(body.GetAngularVelocity());
+    return !(size < 1e18f);
+}
+
 }  // namespace
 
 ContactHandler::ContactHandler() { g_simulation->InvalidateListeners(); }
@@ -64,8 +70,10 @@ void Simulation::Sync() {
 }
 
 void Simulation::SyncJoints() {
-    if (!std::exchange(m_jointsStale, false)) return;
     std::erase(m_joints, nullptr);
+    for (const Ref<Joint>& joint : m_joints)
+        if (joint->IsRunningAway()) joint->Invalidate();
+    if (!std::exchange(m_jointsStale, false)) return;
     for (const Ref<Joint>& joint : m_joints) joint->Sync();
 }
 
@@ -126,11 +134,26 @@ void Simulation::ApplyZone(const ForceZone& zone) {
 }
 
 void Simulation::WriteBack() {
-    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext())
-        if (RigidBody* owner = OwnerOf(*body)) owner->FollowStep();
+    std::vector<b2Body*> diverged;
+    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext()) {
+        if (HasDiverged(*body))
+            diverged.push_back(body);
+        else if (RigidBody* owner = OwnerOf(*body))
+            owner->FollowStep();
+    }
+    for (b2Body* body : diverged) Recover(*body);
+
     // By index: putting one back may carry others along.
-    for (size_t i = 0; i < m_rewrites.size(); ++i) m_rewrites[i]->WritePose(true);
+    for (size_t i = 0; i < m_rewrites.size(); ++i)
+        if (m_rewrites[i]->m_state->body) m_rewrites[i]->WritePose(true);
     m_rewrites.clear();
+}
+
+void Simulation::Recover(b2Body& body) {
+    if (RigidBody* owner = OwnerOf(body))
+        owner->Restart();
+    else
+        ColliderOf(*body.GetFixtureList()).Invalidate();
 }
 
 std::vector<Ref<Collider>> Simulation::CollidersOver(const Shape& shape, LayerMask layers) {

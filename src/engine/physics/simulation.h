@@ -49,6 +49,8 @@ private:
     void SyncListeners();
     void ApplyZone(const ForceZone& zone);
     void WriteBack();
+    /// The last resort when the solver has diverged: the body's step is undone.
+    void Recover(b2Body& body);
 
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture* fixture) override;
