@@ -45,7 +45,10 @@ public:
     /// Its own such place lies there: Dock(kTopLeft, {8, -8}) is inside the corner.
     Self Dock(Vec2 place, Vec2 offset = Vec2(0)) const { return Pin(place, place, offset); }
     Self Fill(ui::Margins margins = {}) const {
-        return Do([&](ui::Area& area) { area.Fill(margins); });
+        return Do([&](ui::Area& area) {
+            area.Fill(margins);
+            StopFitting();
+        });
     }
     /// A band of this height across the parent, `y` from kTop, kMiddle or kBottom.
     Self Band(Vec2 place, float height, float y = 0, float sideMargins = 0) const {
@@ -55,6 +58,7 @@ public:
             area.SetAnchors({0, place.y}, {1, place.y});
             area.SetHeight(height);
             area.SetAnchoredY(y);
+            StopFitting();
         });
     }
     Self Size(Vec2 size) const { return Width(size.x).Height(size.y); }
@@ -69,17 +73,16 @@ public:
     Self Height(float height) const {
         return Do([&](ui::Area& area) {
             area.SetHeight(height);
-            if (const auto stack = area.object()->Get<ui::Stack>()) stack->fitsHeight = false;
+            StopFitting();
             if (area.object()->Get<ui::Text>()) Wish().preferredHeight = height;
             if (IsIn(ui::Stack::Axis::Column)) Wish().flex = 0;
         });
     }
     /// Takes a share of the room that is left along its column or row.
     Self Flex(float share = 1) const {
-        return Do([&](ui::Area& area) {
+        return Do([&](ui::Area&) {
             Wish().flex = share;
-            const auto stack = area.object()->Get<ui::Stack>();
-            if (stack && IsIn(ui::Stack::Axis::Column)) stack->fitsHeight = false;
+            if (IsIn(ui::Stack::Axis::Column)) StopFitting();
         });
     }
     /// Leaves the column or row it is in, to be placed by hand.
@@ -97,6 +100,9 @@ private:
     const Self& self() const { return static_cast<const Self&>(*this); }
     ui::LayoutElement& Wish() const { return *self().object()->template GetOrAdd<ui::LayoutElement>(); }
     bool IsIn(ui::Stack::Axis axis) const { return self().IsInStack(axis); }
+    void StopFitting() const {
+        if (const auto stack = self().object()->template Get<ui::Stack>()) stack->fitsHeight = false;
+    }
     Self Pin(Vec2 anchor, Vec2 pivot, Vec2 offset) const {
         return Do([&](ui::Area& area) {
             const Vec2 size = area.Size();
@@ -140,7 +146,7 @@ public:
     Ref<ui::Stack> MakeRow(float spacing = kGap, ui::Margins padding = {}) const;
 
     Box Child(std::string name, Vec2 size = Vec2(0)) const;
-    /// As high as their children, until they are given a Height or Flex; clear fitsHeight before using Fill.
+    /// As high as their children, until Height, Fill, Band or a Flex in a column says otherwise.
     Piece<ui::Stack> Column(float spacing = kGap, ui::Margins padding = {}) const;
     Piece<ui::Stack> Row(float spacing = kGap, ui::Margins padding = {}) const;
     /// A column on a faint plate, to group what belongs together.

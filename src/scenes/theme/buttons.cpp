@@ -5,6 +5,7 @@ namespace theme {
 namespace {
 
 constexpr float kSwitchSeconds = 0.12f;
+constexpr Vec2 kButtonSize{200, kButtonHeight};
 constexpr float kDialogButtonWidth = 260;
 
 /// An animator that goes between two looks by a boolean, and starts in the first.
@@ -26,6 +27,13 @@ void Bind(ui::Button& button, Handler handler) {
     button.onClick = std::move(handler.action);
 }
 
+Piece<ui::Button> MakeTextButton(const Box& box, Handler handler, std::string caption, Color color) {
+    const auto button = box.Add<ui::Button>();
+    DressButton(button, std::move(handler), color);
+    AddCaption(box, std::move(caption)).Fill({10, 0});
+    return {box, button};
+}
+
 }  // namespace
 
 void DressButton(Ref<ui::Button> button, Handler handler, Color color) {
@@ -45,18 +53,11 @@ void DressIconButton(Ref<ui::Button> button, Handler handler, std::string_view i
 }
 
 Piece<ui::Button> Builder::Button(Handler handler, std::string caption) const {
-    const Box box = Wide("Button", {200, kButtonHeight});
-    const auto button = box.Add<ui::Button>();
-    DressButton(button, std::move(handler));
-    AddCaption(box, std::move(caption)).Fill({10, 0});
-    return {box, button};
+    return MakeTextButton(Wide("Button", kButtonSize), std::move(handler), std::move(caption), kCyan);
 }
 
 Piece<ui::Button> Builder::MainButton(Handler handler, std::string caption) const {
-    const auto button = Button(std::move(handler), std::move(caption));
-    button->graphic->color = kUsableButtonColor;
-    button.object()->Get<Highlight>()->restingGlow = 0.55f;
-    return button;
+    return MakeTextButton(Wide("Button", kButtonSize), std::move(handler), std::move(caption), kPink);
 }
 
 Piece<ui::Button> Builder::Buttons(Choice other, Choice main) const {

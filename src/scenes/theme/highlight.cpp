@@ -1,5 +1,7 @@
 #include "scenes/theme/highlight.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
 
 namespace theme {
@@ -24,10 +26,12 @@ void Highlight::Show(float share) {
     m_dimness = glm::mix(m_dimness, state == State::Disabled ? 1.0f : 0.0f, share);
 
     const Color color = colorSource ? colorSource->color : kCyan;
+    // A greyed plate gives no light.
+    const float vividness = std::min(4 * (std::max({color.r, color.g, color.b}) - 0.5f), 1.0f);
     m_light->color = color.WithAlpha(flash * m_excitement);
-    m_glow->color = color.WithAlpha(glm::mix(restingGlow, 1.0f, m_excitement) * (1 - m_dimness));
+    m_glow->color = color.WithAlpha(glm::mix(restingGlow, 1.0f, m_excitement) * (1 - m_dimness) * vividness);
     m_edge->color = Mix(color.WithAlpha(restingEdge), Mix(color.WithAlpha(1), kWhite, 0.4f), m_excitement);
-    m_control->area()->tint = Mix(kWhite, {0.8f, 0.65f, 0.7f, 0.4f}, m_dimness);
+    m_control->area()->tint = Mix(kWhite, {0.75f, 0.75f, 0.85f, 0.4f}, m_dimness);
 }
 
 }  // namespace theme

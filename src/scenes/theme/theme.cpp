@@ -32,9 +32,7 @@ void DressPanel(Box box, std::string title) {
     if (title.empty()) return;
     const Box header = box.Child("Header").Band(kTop, kHeaderHeight);
     header.Add<ui::Image>(nullptr, kSurface.WithAlpha(0.8f));
-    header.Rule().Band(kBottom, 1);
-    header.Label(std::move(title), {kTitleSize, kWhite, TextAlign::Center, true}).Name("Title").Fill({kPadding, 0});
-    header.Child("Accent", {72, 3}).At(kBottom).Plate(kCyan, {.a = 0}, 0, 1.5f);
+    header.Title(std::move(title)).Fill()->verticalAlign = 0.5f;
 }
 
 std::string ClassName(const std::type_info& type) {

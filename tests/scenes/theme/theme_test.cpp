@@ -101,7 +101,9 @@ TEST_P(ThemeTest, EveryPieceFits) {
 TEST_P(ThemeTest, EveryCommonDialogFits) {
     DialogManager::StartDialogCommon("保存しました。", {}, "とじる");
     ExpectDialogFits("message");
-    const std::string message = "通信に失敗しました。\n電波の良いところで、もう一度お試しください。続けて失敗するときは、しばらく時間をおいてください。\n\n(10002)";
+    const std::string message =
+        "通信に失敗しました。\n電波の良いところで、もう一度お試しください。続けて失敗するときは、しばらく時間をおいてく"
+        "ださい。\n\n(10002)";
     DialogManager::StartDialogCommon(message, {}, "", [] {}, "更新する", [] {}, "後で");
     ExpectDialogFits("question");
     DialogManager::StartConnectting();

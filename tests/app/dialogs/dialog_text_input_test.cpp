@@ -1,0 +1,38 @@
+#include "app/dialogs/dialog_text_input.h"
+
+#include "support/stage_test.h"
+
+namespace {
+
+using DialogTextInputTest = StageTest;
+
+TEST_F(DialogTextInputTest, OkOffersTheTextUntilTheCallerCloses) {
+    ASSERT_TRUE(DialogTextInput::StartDialog(stage.root.area(), "古い"));
+    EXPECT_FALSE(DialogTextInput::StartDialog(stage.root.area(), "other"));
+    EXPECT_EQ(DialogTextInput::Instance()->m_TextField->text, "古い");
+    driver->Fill("m_InputField", "新しい\n文");
+    EXPECT_EQ(DialogTextInput::Instance()->m_TextField->text, "新しい\n文");
+
+    driver->Tap("PushButtonOK");
+    EXPECT_TRUE(DialogTextInput::IsEnd());
+    DialogTextInput::CloseDialog();
+    EXPECT_FALSE(DialogTextInput::IsEnd());
+    EXPECT_EQ(DialogTextInput::InputText(), "新しい\n文");
+    Frames(10);
+    EXPECT_FALSE(DialogTextInput::Instance());
+    EXPECT_EQ(DialogTextInput::InputText(), "");
+}
+
+TEST_F(DialogTextInputTest, TakesTheKeyboardAndCancelConfirmsNothing) {
+    DialogTextInput::StartDialog(stage.root.area(), "古い");
+    Frames(15);
+    driver->Type("捨てる");
+    driver->Tap("PushButtonCansel");
+    driver->RunUntil([] {
+        EXPECT_FALSE(DialogTextInput::IsEnd());
+        return !DialogTextInput::Instance();
+    });
+    EXPECT_TRUE(DialogTextInput::StartDialog(stage.root.area(), ""));
+}
+
+}  // namespace
