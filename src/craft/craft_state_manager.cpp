@@ -1,5 +1,7 @@
 #include "craft/craft_state_manager.h"
 
+#include "craft/play/physics_draw_manager.h"
+#include "editor/screens/game_ui_manager.h"
 #include "engine/prelude.h"
 
 namespace velmor::physics::craft {
@@ -9,6 +11,10 @@ CraftStateManager& CraftStateManager::Instance() {
     return *instance;
 }
 
-void CraftStateManager::SetPlayMode(PLAY_MODE _mode) { Instance().m_PlayMode = _mode; }
+void CraftStateManager::SetPlayMode(PLAY_MODE _mode) {
+    Instance().m_PlayMode = _mode;
+    GameUIManager::ChangeStateUI(_mode);
+    PhysicsDrawManager::ChangeState(_mode);
+}
 
 }  // namespace velmor::physics::craft

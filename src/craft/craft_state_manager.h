@@ -22,6 +22,7 @@ public:
     static CraftStateManager& Instance();
 
     static PLAY_MODE PlayMode() { return Instance().m_PlayMode; }
+    /// Also switches the editor's screens and finger drawing, even when the mode stays the same.
     static void SetPlayMode(PLAY_MODE _mode);
     static PLAY_MODE CraftStartMode() { return Instance().m_CraftStartMode; }
     static void SetCraftStartMode(PLAY_MODE _mode) { Instance().m_CraftStartMode = _mode; }

@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "craft/parts/area_effector_object.h"
+#include "craft/parts/elastic_cord_object.h"
+#include "craft/parts/physics_parts.h"
+#include "craft/parts/point_effector_object.h"
+#include "craft/play/hit_action_object.h"
 #include "craft/tags.h"
 
 namespace velmor::physics::craft {
 namespace {
-
-float DepthOf(std::string_view tag) {
-    if (tag == define::Tag::TAG_AREA_EFFECTER) return 9;
-    if (tag == define::Tag::TAG_POINT_EFFECTER) return 7;
-    if (tag == define::Tag::TAG_NOT_DRAW) return 5;
-    if (tag == define::Tag::TAG_CLEAR_RANGE) return 3;
-    if (tag == define::Tag::TAG_TEXT_OBJECT) return -1;
-    return 0;
-}
 
 /// Parts stay in the plane, so a turn about x or y counts as none or a half turn, whichever is nearer.
 bool IsHalfTurn(float degrees) { return std::abs(std::remainder(degrees, 360.0f)) > 90; }
@@ -35,6 +31,50 @@ int32_t DeployParts::ConvertFloatToInt(float _value) {
     return static_cast<int32_t>(std::clamp<double>(std::floor(_value * 1000.0f), INT32_MIN, INT32_MAX));
 }
 
+float DeployParts::DepthOf(std::string_view _tag) {
+    if (_tag == define::Tag::TAG_AREA_EFFECTER) return 9;
+    if (_tag == define::Tag::TAG_POINT_EFFECTER) return 7;
+    if (_tag == define::Tag::TAG_NOT_DRAW) return 5;
+    if (_tag == define::Tag::TAG_CLEAR_RANGE) return 3;
+    if (_tag == define::Tag::TAG_TEXT_OBJECT) return -1;
+    return 0;
+}
+
+void DeployParts::SetParam(const PhysicsParts& _parts) {
+    const Object& object = *_parts.object();
+    m_DataVer = NOW_DATA_VER;
+    m_PartsTag = object.Tag();
+    m_Name = object.Name();
+    m_Uuid = _parts.Uuid();
+
+    SetPosition(object.LocalPosition());
+    SetRotation(EulerAngles(object.LocalRotation()));
+    SetScale(object.LocalScale());
+
+    m_IsKinematic = _parts.IsKinematic();
+    SetWeight(_parts.Weight());
+    SetGravityScale(_parts.GravityScale());
+    m_IsReversalX = _parts.IsReversalX();
+    m_IsReversalY = _parts.IsReversalY();
+    m_IsHinge = _parts.IsHinge();
+    SetCenterPoint({_parts.HingeAnchor(), 0});
+    m_Text = _parts.TextMessage();
+
+    const auto subRecord = [](const auto& owner) { return owner ? owner->ConvertJson() : Json(); };
+    m_HitAction = subRecord(_parts.HitAction());
+    m_ElasticCord = subRecord(_parts.ElasticCord());
+    m_PhysicsMaterial = subRecord(_parts.PhysicsMaterialInfo());
+    m_PointEffecorData = subRecord(_parts.PointEffector());
+    m_AreaEffectorData = subRecord(_parts.AreaEffector());
+
+    m_GroupList.clear();
+    for (const Ref<PhysicsParts>& member : _parts.Members()) m_GroupList.push_back(member->GetDeployData());
+}
+
+Vec3 DeployParts::EulerAngles(engine::Rotation _rotation) {
+    return {_rotation.halfTurnX ? 180 : 0, _rotation.halfTurnY ? 180 : 0, WrapDegrees(_rotation.angle)};
+}
+
 void DeployParts::SetTransformParam(Object& _target, bool _isPhysics) const {
     Vec3 position = Position();
     if (_isPhysics) position.z = DepthOf(m_PartsTag);
@@ -43,25 +83,25 @@ void DeployParts::SetTransformParam(Object& _target, bool _isPhysics) const {
 }
 
 void DeployParts::SetPosition(Vec3 _position) {
-    m_PosX = ConvertFloatToInt(_position.x);
-    m_PosY = ConvertFloatToInt(_position.y);
+    Store(m_PosX, _position.x);
+    Store(m_PosY, _position.y);
 }
 
 void DeployParts::SetRotation(Vec3 _angles) {
-    m_RotX = ConvertFloatToInt(_angles.x);
-    m_RotY = ConvertFloatToInt(_angles.y);
-    m_RotZ = ConvertFloatToInt(_angles.z);
+    Store(m_RotX, _angles.x);
+    Store(m_RotY, _angles.y);
+    Store(m_RotZ, _angles.z);
 }
 
 void DeployParts::SetScale(Vec3 _scale) {
-    m_ScaleX = ConvertFloatToInt(_scale.x);
-    m_ScaleY = ConvertFloatToInt(_scale.y);
-    m_ScaleZ = ConvertFloatToInt(_scale.z);
+    Store(m_ScaleX, _scale.x);
+    Store(m_ScaleY, _scale.y);
+    Store(m_ScaleZ, _scale.z);
 }
 
 void DeployParts::SetCenterPoint(Vec3 _anchor) {
-    m_CenterPointX = ConvertFloatToInt(_anchor.x);
-    m_CenterPointY = ConvertFloatToInt(_anchor.y);
+    Store(m_CenterPointX, _anchor.x);
+    Store(m_CenterPointY, _anchor.y);
 }
 
 void DeployParts::Keys(const JsonKeys& key) {

@@ -5,6 +5,8 @@
 
 namespace velmor::physics::craft {
 
+class PhysicsParts;
+
 /// The save record of one placed part or group. The craft document and undo entries share records.
 ///
 /// Real values are held as whole thousandths, so a record never changes by being written and read again. The five
@@ -17,6 +19,13 @@ public:
     static int32_t ConvertFloatToInt(float _value);
     static float ConvertIntToFloat(int32_t _value) { return static_cast<float>(_value) / 1000.0f; }
 
+    /// The three angles that a record holds for a rotation, each in [0, 360).
+    static Vec3 EulerAngles(engine::Rotation _rotation);
+    /// How far back a kind of part lies in play and in thumbnails.
+    static float DepthOf(std::string_view _tag);
+
+    /// Takes every value, sub-record and member from a live part.
+    void SetParam(const PhysicsParts& _parts);
     /// Gives the object the record's local transform; with `_isPhysics` also the depth of its kind of part.
     void SetTransformParam(Object& _target, bool _isPhysics) const;
 
@@ -40,9 +49,9 @@ public:
     bool IsKinematic() const { return m_IsKinematic; }
     void SetIsKinematic(bool _isKinematic) { m_IsKinematic = _isKinematic; }
     float Weight() const { return ConvertIntToFloat(m_Weight); }
-    void SetWeight(float _weight) { m_Weight = ConvertFloatToInt(_weight); }
+    void SetWeight(float _weight) { Store(m_Weight, _weight); }
     float GravityScale() const { return ConvertIntToFloat(m_GravityScale); }
-    void SetGravityScale(float _scale) { m_GravityScale = ConvertFloatToInt(_scale); }
+    void SetGravityScale(float _scale) { Store(m_GravityScale, _scale); }
     bool IsReversalX() const { return m_IsReversalX; }
     void SetIsReversalX(bool _isReversal) { m_IsReversalX = _isReversal; }
     bool IsReversalY() const { return m_IsReversalY; }
@@ -74,6 +83,11 @@ private:
     friend JsonRecord;
     void Keys(const JsonKeys& key);
 
+    /// Leaves a field that already reads as the value alone: rounding it down again could cost a thousandth each time
+    /// a craft is rebuilt and saved.
+    static void Store(int32_t& field, float value) {
+        if (ConvertIntToFloat(field) != value) field = ConvertFloatToInt(value);
+    }
     static Vec3 Real(int32_t x, int32_t y, int32_t z) {
         return {ConvertIntToFloat(x), ConvertIntToFloat(y), ConvertIntToFloat(z)};
     }

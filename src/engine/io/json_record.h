@@ -93,13 +93,16 @@ class JsonRecord {
 public:
     using List = std::vector<std::shared_ptr<Record>>;
 
+    /// A class whose keys must all be there declares its own.
+    static constexpr auto kPresence = JsonKeys::Presence::Optional;
+
     void ToJSON(Json& target) const {
         // A writer only looks at the fields.
         const_cast<Record&>(static_cast<const Record&>(*this)).Keys(JsonKeys::Writer(target));
     }
     /// Throws JsonError for a value of the wrong type, keeping the fields read before it.
     bool ParseFromJSON(const Json& json) {
-        static_cast<Record&>(*this).Keys(JsonKeys::Reader(json));
+        static_cast<Record&>(*this).Keys(JsonKeys::Reader(json, Record::kPresence));
         return true;
     }
 

@@ -17,13 +17,12 @@ public:
     /// The point of the text's box that lies on the object, from (0, 0) at the bottom left to (1, 1).
     Vec2 anchor{0.5f};
 
+    /// The text's box in the object's own space.
+    Rect LocalBounds() const;
     Rect Bounds() const override;
     void Draw(Painter& painter) const override;
 
 private:
-    /// Also brings the layout up to date.
-    Rect LocalBounds() const;
-
     mutable TextLayout m_layout;
     mutable std::string m_laidOutText;
     mutable TextStyle m_laidOutStyle;
