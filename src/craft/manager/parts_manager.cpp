@@ -5,7 +5,7 @@
 #include <fmt/chrono.h>
 
 #include "app/dialogs/dialog_manager.h"
-#include "app/scene_vurizoz_data.h"
+#include "app/state/scene_vurizoz_data.h"
 #include "craft/craft_state_manager.h"
 #include "craft/manager/physics_personal_manager.h"
 #include "craft/resource_paths.h"
@@ -16,7 +16,7 @@
 #include "engine/physics/collider.h"
 #include "online/connectors/craft_data_connect_loader.h"
 #include "online/records/craft_slot_data.h"
-#include "resman/asset_load_manager.h"
+#include "resman/asset_lease.h"
 
 namespace velmor::physics::craft {
 namespace {
@@ -44,30 +44,6 @@ void CollectUuids(const DeployParts::List& records, PartsManager::Uuids& uuids) 
     }
 }
 
-/// One reference to a cached asset, given back unless it is taken: a task may be stopped while it waits for a load.
-class AssetLease {
-public:
-    using Handle = std::shared_ptr<karst::resman::res::GameAsset>;
-
-    explicit AssetLease(const std::shared_ptr<AssetInformation>& record)
-        : m_handle(record ? m_cache->GetAsset(*record) : nullptr) {}
-    AssetLease(const AssetLease&) = delete;
-    ~AssetLease() {
-        if (m_handle && m_cache) m_cache->ReleaseAssetRef(m_handle);
-    }
-
-    bool IsFinished() const { return !m_handle || m_handle->Finished; }
-    template <class T>
-    bool Holds() const {
-        return m_handle && m_handle->Available() && m_handle->As<T>();
-    }
-    Handle Take() { return std::move(m_handle); }
-
-private:
-    Ref<AssetLoadManager> m_cache = AssetLoadManager::Instance();
-    Handle m_handle;
-};
-
 }  // namespace
 
 void PartsManager::OnUpdate() {
@@ -82,16 +58,15 @@ void PartsManager::OnUpdate() {
         CraftModeUIManager::CheckGotoPysics();
     }
     if (startMode == PLAY_MODE::LOAD_CRAFT)
-        CraftDataConnectLoader::StartDownloadOwnCraftData(SceneVurizozData::SlotData()->SlotNo);
-    if (!isStored) CraftBGMManager::PlayDefault();
+        CraftDataConnectLoader::StartDownloadOwnCraftData((*SceneVurizozData::SlotData)->SlotNo);
+    if (!isStored) CraftBGMManager::Instance()->StartPlayDefault();
     HistoryManager::Init();
 }
 
 void PartsManager::OnDestroy() {
-    const Ref<AssetLoadManager> cache = AssetLoadManager::Instance();
-    if (m_PartsMastarDataGameAsset) cache->ReleaseAssetRef(m_PartsMastarDataGameAsset);
+    m_PartsMastarDataGameAsset = {};
     RemoveAllDeployGameAsset();
-    cache->GC();
+    AssetLoadManager::Instance()->GC();
 }
 
 std::vector<Ref<CraftParts>> PartsManager::TopLevelParts() {
@@ -155,15 +130,12 @@ PartsManager::Uuids PartsManager::GetNewLoadUUIDList(const DeployParts::List& _r
 
 Task PartsManager::LoadPartsMasterData() {
     DialogManager::StartLoading();
-    AssetLease catalogue(Resources::Load<AssetInformation>(kCatalogueRecord));
-    co_await WaitUntil([&] { return catalogue.IsFinished(); });
+    m_PartsMastarDataGameAsset = AssetLease(Resources::Load<AssetInformation>(kCatalogueRecord));
+    co_await m_PartsMastarDataGameAsset.Finish();
 
-    if (catalogue.Holds<brix::CraftPartsMaster>()) {
-        m_PartsMastarDataGameAsset = catalogue.Take();
-        m_PartsMasterData = m_PartsMastarDataGameAsset->As<brix::CraftPartsMaster>();
-    } else {
+    m_PartsMasterData = m_PartsMastarDataGameAsset.As<brix::CraftPartsMaster>();
+    if (!m_PartsMasterData)
         FailLoad("Missing Asset CraftPartsMaster", PhysicsPersonalManager::StartMissingAssetProcess);
-    }
     m_IsCatalogueSettled = true;
     DialogManager::CloseLoading();
 }
@@ -179,12 +151,12 @@ Task PartsManager::LoadModel(std::string _uuid) {
 
     co_await WaitUntil([] { return AssetLoadManager::Instance()->PendingQueueCount() <= kMaxPendingLoads; });
     AssetLease model(information ? information->parts : nullptr);
-    co_await WaitUntil([&] { return model.IsFinished(); });
+    co_await model.Finish();
 
-    if (!model.Holds<ObjectTemplate>())
+    if (model.As<ObjectTemplate>())
+        m_DeployedGameAssetList.try_emplace(_uuid, std::move(model));
+    else
         FailLoad("Missing Asset UUID = " + _uuid, PhysicsPersonalManager::StartMissingAssetProcess);
-    else if (!m_DeployedGameAssetList.contains(_uuid))
-        m_DeployedGameAssetList[_uuid] = model.Take();
 }
 
 Task PartsManager::LoadModels(Uuids _uuids) {
@@ -205,15 +177,8 @@ Task PartsManager::ReleaseModelIfUnused(std::string _uuid) {
     const auto parts = object()->GetAllInChildren<PhysicsParts>();
     const bool isUsed =
         m_Rebuild.IsRunning() || std::ranges::any_of(parts, [&](const auto& part) { return part->Uuid() == _uuid; });
-    if (!isUsed)
-        if (const auto model = m_DeployedGameAssetList.extract(_uuid))
-            AssetLoadManager::Instance()->ReleaseAssetRef(model.mapped());
+    if (!isUsed) m_DeployedGameAssetList.erase(_uuid);
     CraftModeUIManager::CheckGotoPysics();
-}
-
-void PartsManager::RemoveAllDeployGameAsset() {
-    for (const auto& [uuid, model] : std::exchange(m_DeployedGameAssetList, {}))
-        AssetLoadManager::Instance()->ReleaseAssetRef(model);
 }
 
 }  // namespace velmor::physics::craft

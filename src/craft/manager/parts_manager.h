@@ -5,10 +5,7 @@
 #include "craft/catalogue/craft_parts_master.h"
 #include "craft/parts/craft_parts.h"
 #include "craft/records/parts_storage_manager.h"
-
-namespace karst::resman::res {
-struct GameAsset;
-}
+#include "resman/asset_lease.h"
 
 namespace velmor::physics::craft {
 
@@ -96,7 +93,7 @@ public:
     void OnDestroy() override;
 
 private:
-    using Handle = std::shared_ptr<karst::resman::res::GameAsset>;
+    using AssetLease = karst::resman::res::AssetLease;
 
     static std::vector<Ref<CraftParts>> AllCraftParts();
 
@@ -106,7 +103,7 @@ private:
     Task LoadModels(Uuids _uuids);
     void FailLoad(const std::string& _warning, void (*_notify)());
     Task ReleaseModelIfUnused(std::string _uuid);
-    void RemoveAllDeployGameAsset();
+    void RemoveAllDeployGameAsset() { m_DeployedGameAssetList.clear(); }
 
     template <class Part>
     Ref<Part> Build(const Record& _record, Ref<Object> _parent);
@@ -132,7 +129,7 @@ private:
     bool m_IsStartRigidBodySleep = false;
     /// Exists from the first build of a play until the return to the editor.
     Ref<Object> m_PhysicsPartsYard;
-    Handle m_PartsMastarDataGameAsset;
+    AssetLease m_PartsMastarDataGameAsset;
     std::shared_ptr<brix::CraftPartsMaster> m_PartsMasterData;
     /// The catalogue has loaded or failed to.
     bool m_IsCatalogueSettled = false;
@@ -140,7 +137,7 @@ private:
     /// Stops every build that is under way.
     bool m_IsLoadFail = false;
     /// The loaded models, by part type.
-    std::map<std::string, Handle, std::less<>> m_DeployedGameAssetList;
+    std::map<std::string, AssetLease, std::less<>> m_DeployedGameAssetList;
     /// The text part being built comes from the parts list, not from a stored craft.
     bool IsAddParts = false;
     TaskHandle m_Rebuild;

@@ -1,7 +1,7 @@
 // PartsManager: from a record to a live part.
 
 #include "app/bridges/device_utility.h"
-#include "app/scene_vurizoz_data.h"
+#include "app/state/scene_vurizoz_data.h"
 #include "craft/craft_state_manager.h"
 #include "craft/manager/parts_manager.h"
 #include "craft/parts/elastic_cord_object.h"
@@ -11,7 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "online/records/craft_slot_data.h"
-#include "resman/game_asset.h"
 
 namespace velmor::physics::craft {
 namespace {
@@ -25,7 +24,7 @@ constexpr Vec3 TEXIT_POSITION_1_8_0_VERSION{0, -0.2f, 0};
 std::string AppVersion() { return karst::vantaplugin::device::DeviceUtility::Instance().GetAppVersionName(); }
 
 bool IsTextAdjustPosition() {
-    const auto slot = SceneVurizozData::SlotData();
+    const auto slot = *SceneVurizozData::SlotData;
     return slot && slot->AppVersion == CRAFT_VERSION;
 }
 
@@ -76,7 +75,7 @@ Ref<Part> PartsManager::Build(const Record& _record, Ref<Object> _parent) {
 
     const Ref<Object> object = Object::Create(_record->ObjectName(), _parent);
     const Ref<Part> part = object->Add<Part>();
-    const Ref<Object> model = hasModel ? cached->second->As<ObjectTemplate>()->Instantiate(object) : nullptr;
+    const Ref<Object> model = hasModel ? cached->second.As<ObjectTemplate>()->Instantiate(object) : nullptr;
     if (model) {
         model->SetName(_record->Uuid());
         model->SetLocalTransform({});

@@ -26,9 +26,10 @@ void ApplyField(const PartsStorageManager& document) {
 }
 
 void ApplyMusic(const PartsStorageManager& document) {
-    if (!CraftBGMManager::IsPlaying() && !CraftBGMManager::IsMute()) SoundManager::StopBGM();
+    const Ref<CraftBGMManager> music = CraftBGMManager::Instance();
+    if (!music->IsPlaying() && !music->IsMute()) SoundManager::StopBGM();
     if (document.BgmInfo().is_null())
-        CraftBGMManager::PlayDefault();
+        music->StartPlayDefault();
     else
         CraftBGMManager::ParseFromJSON(document.BgmInfo());
 }
@@ -132,7 +133,7 @@ Task PartsManager::BuildCraft(std::shared_ptr<PartsStorageManager> _document) {
 
     if (PhysicsModeUIManager::IsClearEnd()) {
         DialogManager::StartDialogCheckUpload();
-        PhysicsModeUIManager::SetIsClearEnd(false);
+        PhysicsModeUIManager::ResetClearEndFlag();
     }
 }
 
@@ -188,7 +189,7 @@ void PartsManager::SetIsStartRigidBodySleep(bool _isSleep) {
 void PartsManager::SetRigidBodyParam() {
     if (!IsStartRigidBodySleep()) return;
     for (const Ref<PhysicsParts>& part : GetTransform()->GetAllInChildren<PhysicsParts>()) Wake(*part);
-    // The springs were tuned while every part was still fixed; they must pull as they do in the editor's test play.
+    // The springs were tuned while every part was still fixed.
     for (const Ref<ElasticCordObject>& end : GetTransform()->GetAllInChildren<ElasticCordObject>())
         end->RenewalExtend();
 }

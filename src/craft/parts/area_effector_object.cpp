@@ -56,9 +56,7 @@ void AreaEffectorDirectionDisplay::OnLateUpdate() {
     rendererObject->SetEnabled(!isInGroup);
     if (isInGroup) return;
 
-    // The force is mirrored with the model, so the arrow is too.
-    const Ref<Object> model = target->object()->Get<PhysicsParts>()->PrefabParts();
-    object()->SetLocalTransform({{0, 0, -1}, model ? model->LocalRotation() : Rotation()});
+    object()->SetLocalPosition({0, 0, -1});
     rotator->SetLocalRotation({target->Angle()});
     const Vec2 size = glm::abs(Vec2(object()->WorldScale()));
     if (size.x > 0 && size.y > 0) scale->SetLocalScale({std::min(size.x, size.y) / size, 1});

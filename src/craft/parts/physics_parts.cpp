@@ -127,9 +127,7 @@ bool PhysicsParts::UpdateReversal(bool _x, bool _y) {
 
 void PhysicsParts::AddRigidbody() {
     if (m_PartsRigidbody) return;
-    const auto bodies = object()->GetAll<RigidBody>();
-    const bool reusable = !bodies.empty() && !bodies.back()->IsDoomed();
-    m_PartsRigidbody = reusable ? bodies.back() : object()->Add<RigidBody>();
+    m_PartsRigidbody = object()->GetOrAdd<RigidBody>();
     CraftRigidbodyUtil::SetIsKinematic(*m_PartsRigidbody, true);
 }
 
