@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+/// The base of a component that runs a feature's server calls. It is made on first use, on an object called T::kName,
+/// and ends with the scene, as do its tasks.
+template <class T>
+class SceneConnector : public Component {
+public:
+    static Ref<T> Instance() {
+        if (!m_Instance || m_Instance->IsDoomed()) m_Instance = Object::Create(T::kName)->template Add<T>();
+        return m_Instance;
+    }
+
+protected:
+    static inline Ref<T> m_Instance;
+};
