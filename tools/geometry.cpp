@@ -131,9 +131,7 @@ Points Tidied(const Points& outline) {
     Points tidy;
     Append(tidy, outline);
     if (tidy.size() > 1 && glm::distance(tidy.front(), tidy.back()) <= kSamePoint) tidy.pop_back();
-    float area = 0;
-    for (size_t i = 0; i < tidy.size(); ++i) area += Cross(tidy[i], Next(tidy, i));
-    if (area < 0) std::ranges::reverse(tidy);
+    if (Area(tidy) < 0) std::ranges::reverse(tidy);
     return tidy;
 }
 
@@ -155,6 +153,12 @@ Points Inset(const Points& outline, float distance) {
         edges.erase(edges.begin() + (shortest - lengths.begin()));
     }
     return {};
+}
+
+float Area(const Points& outline) {
+    float twice = 0;
+    for (size_t i = 0; i < outline.size(); ++i) twice += Cross(outline[i], Next(outline, i));
+    return twice / 2;
 }
 
 bool CrossesItself(const Points& outline) {

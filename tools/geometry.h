@@ -26,6 +26,8 @@ Points Tidied(const Points& outline);
 /// Every edge moved to its left; edges that this squeezes out are dropped.
 Points Inset(const Points& outline, float distance);
 
+/// Negative for a clockwise outline.
+float Area(const Points& outline);
 bool CrossesItself(const Points& outline);
 engine::Rect BoundsOf(const Points& points);
 

@@ -73,8 +73,8 @@ Points ReadOutline(const Fields& fields) {
 
 Points Checked(const Points& outline) {
     const Points tidy = Tidied(outline);
-    Require(tidy.size() >= 3, "the outline encloses nothing");
     Require(!CrossesItself(tidy), "the outline crosses itself");
+    Require(Area(tidy) > 1e-3f, "the outline encloses nothing");
     return tidy;
 }
 

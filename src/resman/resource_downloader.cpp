@@ -154,3 +154,9 @@ void ResourceDownloader::DeleteAllAssetInformationTmpFile() {
     std::error_code ignored;
     if (aaiInfoTmp) std::filesystem::remove(AssetUtil::GetDownloadedAssetPath(*aaiInfoTmp), ignored);
 }
+
+AssetList ResourceDownloader::CreateAssetInformationList(const std::vector<std::shared_ptr<Asset>>& assets) {
+    AssetList records;
+    for (const auto& asset : assets) records.push_back(std::dynamic_pointer_cast<AssetInformation>(asset));
+    return records;
+}

@@ -32,6 +32,8 @@ public:
     /// The share of the changed files that has arrived; 0 when there are none.
     float Progress() const;
     void DeleteAllAssetInformationTmpFile();
+    /// Null for an asset that is no record.
+    static AssetList CreateAssetInformationList(const std::vector<std::shared_ptr<Asset>>& assets);
 
     /// Takes the content's address from GameData.
     void OnCreate() override;

@@ -18,6 +18,8 @@ public:
     bool QueueEmpty() const { return queue.empty(); }
     /// Aborts every job without raising its events. An archive that is being unpacked goes on, and reports later.
     void ClearDownloadingQueue();
+    /// There is no backup to keep a file out of on this platform.
+    static void SetNoBackupFlag(const std::string& /*path*/) {}
 
     /// How many jobs are under way at once.
     int poolSize = 2;
