@@ -31,6 +31,8 @@ protected:
     /// How many points are lit although they lie clear of the collider, or dark although they lie well inside it.
     int Disagreements(const Ref<Object>& model) const {
         constexpr int kSide = 128;
+        // Filtering spills this much past an edge; the faintest fill is about 30.
+        constexpr int kBlur = 8;
         const Rect bounds = model->Get<SpriteRenderer>()->Bounds();
         camera->target = Texture::CreateTarget({kSide, kSide});
         camera->size = 0.55f * std::max(bounds.Size().x, bounds.Size().y);
@@ -43,7 +45,7 @@ protected:
         int count = 0;
         for (int y = 2; y < kSide; y += 6) {
             for (int x = 2; x < kSide; x += 6) {
-                const bool lit = picture.At(x, y).r > 0;
+                const bool lit = picture.At(x, y).r > kBlur;
                 if (lit == solid(x, y)) continue;
                 bool nearEdge = false;
                 for (int i = 0; i < 25; ++i) nearEdge |= solid(x + i % 5 - 2, y + i / 5 - 2) == lit;
