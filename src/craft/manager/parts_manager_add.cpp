@@ -190,6 +190,7 @@ bool PartsManager::ReplicateSelectParts() {
     const Ref<CraftParts> source = SelectCursor::GetSelectParts();
     if (!m_Instance || !source) return false;
     const bool isDragCopy = SelectCursor::IsPush();
+    if (!isDragCopy) SelectCursor::RecordGesture();
     const Ref<CraftParts> copy = ReplicateParts(*source->object(), isDragCopy);
 
     if (isDragCopy) HistoryManager::SetHistorys(source->GetDeployDataList());
@@ -208,6 +209,7 @@ bool PartsManager::ReplicateSelectParts() {
 bool PartsManager::ReplicateSelectElasticCord() {
     const Ref<CraftParts> selected = SelectCursor::GetSelectParts();
     if (!m_Instance || !selected || !selected->ElasticCord() || !selected->ElasticCord()->LinkObject()) return false;
+    SelectCursor::RecordGesture();
 
     const Ref<CraftParts> first = ReplicateParts(*selected->object(), false);
     const Ref<CraftParts> second = ReplicateParts(*selected->ElasticCord()->LinkObject()->object(), false);

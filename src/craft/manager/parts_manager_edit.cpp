@@ -39,6 +39,7 @@ void StartCordBelow(const Object& part) {
 void PartsManager::SelectParts(Ref<CraftParts> _parts) {
     const Ref<CraftParts> previous = SelectCursor::GetSelectParts();
     if (!_parts || _parts == previous || CraftStateManager::PlayMode() != PLAY_MODE::CRAFT) return;
+    SelectCursor::RecordGesture();
     if (previous) previous->ReleaseSelect();
     SelectCursor::SelectParts(_parts);
     SetDepth(*_parts->object(), 0);
@@ -46,6 +47,7 @@ void PartsManager::SelectParts(Ref<CraftParts> _parts) {
 
 void PartsManager::DeselectParts() {
     if (!m_Instance) return;
+    SelectCursor::RecordGesture();
     for (const Ref<CraftParts>& part : TopLevelParts()) part->ReleaseSelect();
     SelectCursor::DeselectParts();
 }
@@ -112,6 +114,7 @@ void PartsManager::ReleaseGroupParts() {
 void PartsManager::DeleteSelectParts() {
     const Ref<CraftParts> selected = SelectCursor::GetSelectParts();
     if (!m_Instance || !selected) return;
+    SelectCursor::RecordGesture();
 
     DeployParts::List records = selected->GetDeployDataList();
     const Ref<ElasticCordObject> partner = selected->ElasticCord() ? selected->ElasticCord()->LinkObject() : nullptr;

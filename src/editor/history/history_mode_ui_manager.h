@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/widgets/mode_screen.h"
+#include "editor/history/history_step.h"
 #include "engine/ui/control.h"
-
-enum class HISTORY_ACTION { PREV, NEXT };
 
 /// A button that clicks again and again while it is held.
 class HistoryMoveButton final : public ui::Button {
@@ -45,6 +44,6 @@ private:
     static inline Ref<HistoryModeUIManager> m_Instance;
     /// The position when the screen was opened.
     int m_HistoryIndex = -1;
-    /// It lasts while models or music load.
+    /// It lasts while models or music load. The next step waits for it, or it would miss the parts to come.
     TaskHandle m_Step;
 };

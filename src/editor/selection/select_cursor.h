@@ -14,6 +14,8 @@ class SelectActionBase;
 /// it. Change the selection through PartsManager. Without an instance every call does nothing and gives false or none.
 class SelectCursor final : public Component {
 public:
+    static constexpr char kCloseState[] = "Base Layer.SelectCursor_Close";
+
     /// What a gesture changes.
     enum class Changed { Nothing, Selection, BothCordEnds };
 

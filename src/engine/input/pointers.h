@@ -20,6 +20,8 @@ public:
     static void Wheel(Vec2 position, Vec2 notches);
     /// Ends every press with a cancelled release.
     static void CancelAll();
+    /// How many fingers are down on something that took their press.
+    static size_t HeldCount();
 
     /// `picker` must be a PointerPicker. It is asked while it is live, for as long as it exists.
     static void AddPicker(Ref<Component> picker);
