@@ -1,0 +1,39 @@
+#include "craft/play/physics_mode_ui_manager.h"
+
+#include "app/sound_manager.h"
+#include "craft/craft_state_manager.h"
+#include "craft/manager/physics_personal_manager.h"
+#include "craft/play/clear_count.h"
+#include "craft/play/clear_image.h"
+#include "editor/screens/zoom_mode_ui_manager.h"
+
+using namespace velmor::physics::craft;
+
+void PhysicsModeUIManager::ResetClearEndFlag() {
+    if (m_Instance) m_Instance->m_IsCleardEnd = false;
+}
+
+void PhysicsModeUIManager::SetActive(bool _isActive) {
+    if (_isActive) {
+        m_IsCleardEnd = false;
+    } else if (object()->IsActive() && ClearImage::IsActive()) {
+        m_IsCleardEnd = true;
+        // A banner that ran on to its end would rebuild the editor a second time, under the player's hands.
+        ClearImage::SetActive(false);
+    }
+    ModeScreen::SetActive(_isActive);
+}
+
+void PhysicsModeUIManager::PushButtonCraftMode() {
+    if (IsClosing()) return;
+    SoundManager::PlaySE(SoundManager::kButtonSE);
+    ClearCount::ViewClearCount(false);
+    ZoomModeUIManager::RestratZoom();
+    PhysicsPersonalManager::RunProcessAfterCleared();
+}
+
+void PhysicsModeUIManager::PushButtonRetry() {
+    if (IsClosing() || CraftStateManager::PlayMode() == PLAY_MODE::CHANGE) return;
+    SoundManager::PlaySE(SoundManager::kButtonSE);
+    PhysicsPersonalManager::ResetPhysics();
+}
