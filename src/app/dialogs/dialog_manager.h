@@ -3,6 +3,8 @@
 #include "app/dialogs/dialog_base.h"
 #include "engine/ui/graphic.h"
 
+struct CraftDetailData;
+
 /// Shows the scene's dialogs, one at a time, over a backdrop. A request made while one is showing closes that and
 /// opens when it has gone; only the latest request survives. Without a manager nothing happens.
 class DialogManager : public Component {
@@ -59,6 +61,10 @@ public:
     static void StartDialogCreateHandoffCode();
     static void StartDialogShowHandoffCode();
     static void StartDialogCheckCreateHandoffCode();
+
+    static void StartDialogShareCraftData(int64_t _craftId, std::string _title, std::string _userName);
+    static void StartDialogShareUserInfo(std::string _userName, int32_t _uploadCount, int32_t _thumbsupCount);
+    static void StartDialogCraftDetailData(CraftDetailData _detailData);
 
     void OnCreate() override { m_Instance = this; }
     void OnStart() override;

@@ -2,6 +2,8 @@
 #include "app/dialogs/dialog_common.h"
 #include "app/dialogs/dialog_manager.h"
 #include "craft/resource_paths.h"
+#include "online/dialogs/dialog_craft_detail_data.h"
+#include "online/dialogs/dialog_share.h"
 
 using Path = velmor::physics::craft::define::DialogPrefabPath;
 
@@ -10,6 +12,22 @@ void DialogManager::StartDialogCommon(std::string _message, Action _ok, std::str
     OpenWith<DialogCommon>(Path::DIALOG_COMMON, [=](DialogCommon& dialog) {
         dialog.InitParams(_message, _ok, _okText, _yes, _yesText, _no, _noText);
     });
+}
+
+void DialogManager::StartDialogShareCraftData(int64_t _craftId, std::string _title, std::string _userName) {
+    OpenWith<DialogShare>(Path::DIALOG_SHARE,
+                          [=](DialogShare& dialog) { dialog.SetShareCraftData(_craftId, _title, _userName); });
+}
+
+void DialogManager::StartDialogShareUserInfo(std::string _userName, int32_t _uploadCount, int32_t _thumbsupCount) {
+    OpenWith<DialogShare>(Path::DIALOG_SHARE, [=](DialogShare& dialog) {
+        dialog.SetShareUserData(_userName, _uploadCount, _thumbsupCount);
+    });
+}
+
+void DialogManager::StartDialogCraftDetailData(CraftDetailData _detailData) {
+    OpenWith<DialogCraftDetailData>(Path::DIALOG_CRAFT_DETAIL_DATA,
+                                    [=](DialogCraftDetailData& dialog) { dialog.SetCraftDetailData(_detailData); });
 }
 
 void DialogManager::StartConnectting() {

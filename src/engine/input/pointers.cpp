@@ -163,6 +163,8 @@ void Pointers::CancelAll() {
 
 size_t Pointers::HeldCount() { return g_state->gestures.size(); }
 
+bool Pointers::IsAnyDown() { return !g_state->gestures.empty(); }
+
 void Pointers::AddPicker(Ref<Component> picker) {
     std::erase(g_state->pickers, nullptr);
     g_state->pickers.push_back(picker);

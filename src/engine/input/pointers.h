@@ -20,6 +20,8 @@ public:
     static void Wheel(Vec2 position, Vec2 notches);
     /// Ends every press with a cancelled release.
     static void CancelAll();
+    /// A finger is down on something that takes presses.
+    static bool IsAnyDown();
     /// How many fingers are down on something that took their press.
     static size_t HeldCount();
 

@@ -1,0 +1,79 @@
+#include "online/connectors/craft_information_connecter.h"
+
+#include "app/state/scene_vurizoz_data.h"
+#include "online/webapi/craft_endpoints.h"
+#include "shell/menu/menu_page_craft.h"
+
+using namespace velmor::physics::craft::webapi;
+
+namespace {
+
+template <class API>
+Ref<API> ForSelectedCraft() {
+    const auto api = WebApiFactory::CreateWebApi<API>();
+    api->Request().CraftID = (*SceneVurizozData::SlotData)->CraftID;
+    return api;
+}
+
+void ShowOutcome(const SlotDataResponse& answer, const Action& showNotice) {
+    if (const int32_t code = answer.GetLastErrorCode(); code != BrixWebApiErrorCode::OK)
+        return DialogManager::StartDialogCommon(fmt::format("更新できませんでした{}", code), {}, "OK");
+    (*SceneVurizozData::SlotData)->UpDataSlotData(answer.CraftSlotData);
+    MenuPageCraft::UpDateSaveSlot();
+    showNotice();
+}
+
+}  // namespace
+
+void CraftInformationConnecter::StartGetCraftList() { Instance()->StartTask(GetCraftList()); }
+
+void CraftInformationConnecter::StartUpdataCraftInformation(std::string _title, int32_t _categoryID,
+                                                            std::string _comment, bool _isRelase) {
+    Instance()->StartTask(UpdataCraftInformation({{}, _title, _categoryID, _comment}, _isRelase));
+}
+
+void CraftInformationConnecter::StartReleaseCraftData(std::string _title, int32_t _tag, std::string _comment) {
+    Instance()->StartTask(ReleaseCraftDataStep({{}, _title, _tag, _comment}));
+}
+
+void CraftInformationConnecter::StartCloseCraftData() { Instance()->StartTask(CloseCraftData()); }
+
+Task CraftInformationConnecter::GetCraftList() {
+    return Exchange(WebApiFactory::CreateWebApi<BrixWebApiGetCraftList>(), Indicator::Shown, [](const auto& answer) {
+        if (answer.GetLastErrorCode() != ErrorCode::OK)
+            return DialogManager::StartDialogCommon("リストの取得に失敗しました。", {}, "OK");
+        MenuPageCraft::SetPage(answer.CraftPageCount, answer.CraftSlotDataList);
+    });
+}
+
+Task CraftInformationConnecter::UpdataCraftInformation(CraftDataCommentary _infoData, bool _isRelase,
+                                                       Action _onAccepted) {
+    const auto api = ForSelectedCraft<BrixWebApiUpdateCraftInformation>();
+    api->Request().CraftUpdateData = std::move(_infoData);
+    return Exchange(api, Indicator::Shown, [=](const auto& answer) {
+        const int32_t code = answer.GetLastErrorCode();
+        if (code == ErrorCode::ERROR_NG_WORD) return ShowBannedWord(DialogManager::StartDialogInfoEdit);
+        if (code != ErrorCode::OK || !_isRelase) ShowOutcome(answer, DialogManager::StartDialogUpdatedInformation);
+        if (code == ErrorCode::OK && _onAccepted) _onAccepted();
+    });
+}
+
+Task CraftInformationConnecter::ReleaseCraftDataStep(CraftDataCommentary _infoData) {
+    bool isAccepted = false;
+    co_await UpdataCraftInformation(std::move(_infoData), true, [&] { isAccepted = true; });
+    if (isAccepted) co_await ReleaseCraftData();
+}
+
+template <class API>
+Task CraftInformationConnecter::ChangeVisibility(Action _showNotice) {
+    return Exchange(ForSelectedCraft<API>(), Indicator::Shown,
+                    [=](const auto& answer) { ShowOutcome(answer, _showNotice); });
+}
+
+Task CraftInformationConnecter::ReleaseCraftData() {
+    return ChangeVisibility<BrixWebApiReleaseCraftData>(DialogManager::StartDialogFixedUpload);
+}
+
+Task CraftInformationConnecter::CloseCraftData() {
+    return ChangeVisibility<BrixWebApiCloseCraftData>(DialogManager::StartDialogClosedCraftData);
+}
