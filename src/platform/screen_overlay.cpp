@@ -5,20 +5,31 @@
 #include "engine/render/painter.h"
 
 namespace platform {
+namespace {
 
-void ScreenOverlay::OnCreate() { object()->SetLayer("UI"); }
+constexpr char kLayer[] = "UI";
 
-float ScreenOverlay::PixelsPerUnit() { return static_cast<float>(Display::Size().y) / 640; }
-
-Vec2 ScreenOverlay::ScreenSize() { return Vec2(Display::Size()) / PixelsPerUnit(); }
-
-Affine ScreenOverlay::UnitsToWorld() const {
-    Affine pixelsToWorld;
+const Camera* UiCamera() {
+    const Camera* found = nullptr;
     Camera::ForEach([&](const Camera& camera) {
-        if (camera.IsLive() && !camera.target && object()->IsOn(camera.mask))
-            pixelsToWorld = camera.WorldToScreenMatrix().Inverse();
+        if (camera.IsLive() && !camera.target && camera.mask & MaskOf(kLayer)) found = &camera;
     });
-    return pixelsToWorld * Affine{{PixelsPerUnit(), 0}, {0, PixelsPerUnit()}};
+    return found;
+}
+
+}  // namespace
+
+void ScreenOverlay::OnCreate() { object()->SetLayer(kLayer); }
+
+Rect ScreenOverlay::Picture() { return UiCamera() ? UiCamera()->PixelRect() : Rect{{0, 0}, Display::Size()}; }
+
+float ScreenOverlay::PixelsPerUnit() { return Picture().Size().y / 640; }
+
+Vec2 ScreenOverlay::ScreenSize() { return Picture().Size() / PixelsPerUnit(); }
+
+Affine ScreenOverlay::UnitsToWorld() {
+    const Affine unitsToPixels{{PixelsPerUnit(), 0}, {0, PixelsPerUnit()}, Picture().min};
+    return UiCamera() ? UiCamera()->WorldToScreenMatrix().Inverse() * unitsToPixels : unitsToPixels;
 }
 
 Rect ScreenOverlay::Bounds() const { return UnitsToWorld().Bounds({{0, 0}, ScreenSize()}); }

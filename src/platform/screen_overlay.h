@@ -6,9 +6,12 @@
 namespace platform {
 
 /// Something that the system would lay over the game's picture. The scene's UI camera draws it, in units of which
-/// the screen is 640 high, counted from the bottom left.
+/// the picture is 640 high, counted from its bottom left.
 class ScreenOverlay : public Renderer {
 public:
+    /// The game's picture in screen pixels: the screen, less any bars that keep its shape.
+    static Rect Picture();
+
     void OnCreate() override;
     Rect Bounds() const final;
     void Draw(Painter& painter) const final;
@@ -16,7 +19,7 @@ public:
 protected:
     static float PixelsPerUnit();
     static Vec2 ScreenSize();
-    Affine UnitsToWorld() const;
+    static Affine UnitsToWorld();
 
     virtual void Paint(Painter& painter) const = 0;
 };

@@ -88,7 +88,7 @@ TEST_F(HtmlDocumentTest, WrapsKanaAndAsksForEachSourceOnceByItsFullAddress) {
         return std::string("@import url(loop.css);");
     };
     std::string html =
-        R"(<link rel="stylesheet" href="../loop.css"><script>x</script><img src="a.png"><img src="a.png"><p>)";
+        R"(<link rel="stylesheet" href="/loop.css"><script>x</script><img src="a.png"><img src="a.png"><p>)";
     for (int i = 0; i < 100; ++i) html += "ひらがな";
 
     const HtmlDocument page(html, "https://host/docs/page.html", {216, 100}, {source, source});

@@ -1,6 +1,5 @@
 #include "app/bridges/web_view_manager.h"
 
-#include "engine/render/display.h"
 #include "platform/web/web_view.h"
 
 void WebViewManager::Init() {
@@ -9,7 +8,7 @@ void WebViewManager::Init() {
 
 void WebViewManager::SetMargins(int left, int top, int right, int bottom) {
     if (!m_Instance) return;
-    const Vec2 factor = Vec2(Display::Size()) / Vec2(960, 640);
+    const Vec2 factor = platform::WebView::Picture().Size() / Vec2(960, 640);
     const glm::ivec2 leftTop = Vec2(left, top) * factor, rightBottom = Vec2(right, bottom) * factor;
     m_Instance->SetMargins(leftTop.x, leftTop.y, rightBottom.x, rightBottom.y);
 }
@@ -28,7 +27,7 @@ void WebViewManager::RemoveWebView() {
 }
 
 WebViewManager::Margins WebViewManager::GetMainMenuMargins() {
-    const Vec2 screen = Display::Size();
+    const Vec2 screen = platform::WebView::Picture().Size();
     const bool wide = screen.x / screen.y > 17.f / 9.f;
     return {wide ? 315 : 280, 100, 10, 10};
 }

@@ -1,7 +1,6 @@
 #include "platform/web/web_view.h"
 
 #include "engine/input/pointers.h"
-#include "engine/render/display.h"
 #include "engine/render/painter.h"
 #include "platform/links.h"
 #include "platform/web/html_document.h"
@@ -27,8 +26,8 @@ void WebView::OnCreate() {
 }
 
 void WebView::SetMargins(int left, int top, int right, int bottom) {
-    m_area.min = Vec2(left, bottom);
-    m_area.max = glm::max(Vec2(Display::Size()) - Vec2(right, top), m_area.min + 1.f);
+    m_area.min = Picture().min + Vec2(left, bottom);
+    m_area.max = glm::max(Picture().max - Vec2(right, top), m_area.min + 1.f);
 }
 
 void WebView::LoadURL(const std::string& url) {
@@ -72,7 +71,8 @@ void WebView::OnClick(const PointerEvent& event) {
 void WebView::Paint(Painter& painter) const {
     if (!m_visible || !Document()) return;
     const Vec2 size = ViewSize();
-    painter.SetTransform(UnitsToWorld() * Affine{.origin = Vec2(m_area.min.x, m_area.max.y) / PixelsPerUnit()});
+    const Vec2 topLeft = Vec2(m_area.min.x, m_area.max.y) - Picture().min;
+    painter.SetTransform(UnitsToWorld() * Affine{.origin = topLeft / PixelsPerUnit()});
     painter.PushClip({{0, -size.y}, {size.x, 0}});
     Document()->Draw(painter, size, m_scroll);
 

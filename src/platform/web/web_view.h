@@ -12,7 +12,7 @@ class WebView final : public ScreenOverlay, public PointerHandler, public Pointe
 public:
     WebView();
 
-    /// Screen pixels between the view and each edge.
+    /// Screen pixels between the view and each edge of the picture.
     void SetMargins(int left, int top, int right, int bottom);
     /// In screen pixels.
     const Rect& Area() const { return m_area; }
