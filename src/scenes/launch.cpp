@@ -5,6 +5,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "engine/prelude.h"
+#include "shell/title/title_manager.h"
 
 namespace {
 
@@ -32,5 +33,5 @@ void OpenGameData(const GameOptions& options) {
 
 void LaunchGame(const GameOptions& options) {
     OpenGameData(options);
-    Scenes::Load("Trial");
+    Scenes::Load(TitleManager::kScene);
 }

@@ -41,6 +41,13 @@ void BrixWebApiPreference::SetUserIdAsInteger(std::optional<int64_t> value) {
     if (!value) ForgetAccount();
 }
 
+void BrixWebApiPreference::SetIdentity(int64_t userId, const Text& uuid, const Text& displayId) {
+    // Each write is saved by itself. A user id that a crash left without its UUID could never sign in.
+    SetUUID(uuid);
+    SetDisplayId(displayId);
+    SetUserIdAsInteger(userId);
+}
+
 void BrixWebApiPreference::ForgetAccount() {
     DeleteStrictPrefs(kDisplayIdKey);
     DeleteStrictPrefs(kUuidKey);

@@ -22,6 +22,9 @@ public:
     static void SetUserIdAsInteger(std::optional<int64_t> value);
     static Text DisplayId() { return GetStrictStringFromPrefs(kDisplayIdKey); }
     static void SetDisplayId(const Text& value) { SetStrictStringToPrefs(kDisplayIdKey, value); }
+    /// Takes a newly issued identity.
+    static void SetIdentity(int64_t userId, const Text& uuid, const Text& displayId);
+
     static Text SessionId() { return GetStrictStringFromPrefs(kSessionIdKey); }
     static void SetSessionId(const Text& value) { SetStrictStringToPrefs(kSessionIdKey, value); }
     static int32_t ReviewModeFlag();

@@ -1,0 +1,42 @@
+#include "shell/pages/web_pages.h"
+
+#include <cctype>
+
+#include "app/bridges/web_view_manager.h"
+#include "app/sound_manager.h"
+#include "app/widgets/tabs.h"
+#include "platform/links.h"
+
+using platform::Links;
+
+void WebTabPage::View(std::string_view _setting) {
+    WebViewManager::Init();
+    WebViewManager::SetMargins(WebViewManager::GetMainMenuMargins());
+    WebViewManager::SetURL(Links::Address(_setting));
+    WebViewManager::SetActive(true);
+}
+
+void WebTabPage::PushTab(size_t _index, void (*_view)()) {
+    SoundManager::PlaySE(SoundManager::kButtonSE);
+    ChangeButtonImage(_index);
+    _view();
+}
+
+void WebTabPage::ChangeButtonImage(size_t _index) const { ShowSelectedTab(m_ButtonList, _index); }
+
+void HelpPageManager::PushButtonWiki() {
+    SoundManager::PlaySE(SoundManager::kButtonSE);
+    Links::OpenSetting("links.wiki");
+}
+
+void velmor::brix::MirrativLink::OnPress() const {
+    std::string title = Links::Escape(defaultTitle);
+    for (char& letter : title) letter = static_cast<char>(std::toupper(letter));
+
+    std::string address = Links::Address("links.broadcast");
+    for (const auto& [mark, value] : {std::pair<std::string_view, std::string_view>{"{0}", APP_ID}, {"{1}", title}})
+        if (const size_t place = address.find(mark); place != std::string::npos)
+            address.replace(place, mark.size(), value);
+    Log::Info("{}", address);
+    Links::Open(address);
+}
