@@ -6,9 +6,9 @@
 void ModeScreen::SetActive(bool _isActive) {
     if (_isActive && m_IsAnimate) CloseUI();
     if (_isActive) return object()->SetActive(true);
-    if (!object()->IsActive() || std::exchange(m_IsAnimate, true)) return;
+    if (!object()->IsActive()) return;
     EventSystemMonitor::SetActive(false);
-    object()->Get<Animator>()->SetTrigger("Close");
+    if (!std::exchange(m_IsAnimate, true)) object()->Get<Animator>()->SetTrigger("Close");
 }
 
 void ModeScreen::CloseUI() {

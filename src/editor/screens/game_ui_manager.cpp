@@ -60,10 +60,11 @@ void GameUIManager::OnStart() {
 
 void GameUIManager::ChangeStateUI(PLAY_MODE _mode) {
     if (!m_Instance) return;
+    // First, so that a screen that is still closing locks input again: its buttons belong to another mode.
+    EventSystemMonitor::SetActive(_mode != PLAY_MODE::CHANGE);
     m_Instance->m_CraftModeUI->SetActive(_mode == PLAY_MODE::CRAFT);
     m_Instance->m_PhysicsModeUI->SetActive(_mode == PLAY_MODE::PHYSICS);
     m_Instance->m_ZoomModeUI->SetActive(_mode == PLAY_MODE::ZOOM);
-    EventSystemMonitor::SetActive(_mode != PLAY_MODE::CHANGE);
     m_Instance->m_HistoryModeUI->SetActive(_mode == PLAY_MODE::HISTORY);
     m_Instance->m_TempPhysicsModeUI->SetActive(_mode == PLAY_MODE::TEMP_PHYSICS);
 }
