@@ -5,6 +5,7 @@
 #include "app/widgets/user_data_item.h"
 #include "craft/resource_paths.h"
 #include "engine/render/sprite.h"
+#include "online/display_text.h"
 #include "online/webapi/call_web_api.h"
 #include "online/webapi/craft_endpoints.h"
 
@@ -12,8 +13,6 @@ using namespace velmor::physics::craft;
 using namespace velmor::physics::craft::webapi;
 
 namespace {
-
-std::string Grouped(int32_t count) { return fmt::to_string(fmt::group_digits(count)); }
 
 std::string DateOf(const CraftDetailData& craft) {
     const auto time = DateTimeExtention::Parse(craft.CreatedAt);
@@ -36,7 +35,7 @@ void RankingUserData::InitData(const UserData& _userData) {
         {"マイリスト登録回数", _userData.MylistCount}, {"「いいね」された数", _userData.ThumbsupCount},
         {"フォロワー人数", _userData.FollowedCount}};
     for (const auto& [title, count] : counters)
-        UserDataItem::LoadPrefab(m_DataListView->content, title, Grouped(count), "");
+        UserDataItem::LoadPrefab(m_DataListView->content, title, GroupedText(count), "");
     m_IsInitialized = true;
 }
 
@@ -58,9 +57,9 @@ void CraftDataItem::SetParam(Detail _detailData) {
     const CraftDetailData& craft = *m_DetailData;
     m_Title->text = craft.Title;
     m_Date->text = DateOf(craft);
-    m_MylistCount->text = Grouped(craft.MylistCount);
-    m_ThumsupCount->text = Grouped(craft.ThumbsupCount);
-    m_PlayCount->text = fmt::format("{} ({:.2f}%)", Grouped(craft.PlayedCount), craft.GetClearRate());
+    m_MylistCount->text = GroupedText(craft.MylistCount);
+    m_ThumsupCount->text = GroupedText(craft.ThumbsupCount);
+    m_PlayCount->text = fmt::format("{} ({}%)", GroupedText(craft.PlayedCount), GroupedText(craft.GetClearRate(), 2));
     m_Star->SetLevel(craft.StarAggregated);
     SetThumbnail(craft.Thumbnail.get());
 }
@@ -77,7 +76,7 @@ void CraftDataItem::OnPressShare() const {
     DialogManager::StartDialogShareCraftData(m_DetailData->CraftID, m_DetailData->Title, m_DetailData->CraftUserName);
 }
 
-void CraftDataItem::OnPressDetail() const { DialogManager::StartDialogCraftDetailData(m_DetailData); }
+void CraftDataItem::OnPressDetail() const { DialogManager::StartDialogCraftDetailData(*m_DetailData); }
 
 void RankingCraftData::InitData(const CraftDetailData::List& _list) {
     for (const auto& craft : _list) m_Unfetched.push_back(CraftDataItem::LoadPrefab(m_DataListView->content, craft));

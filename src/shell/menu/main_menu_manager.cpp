@@ -55,6 +55,8 @@ void MainMenuManager::Show(Index _index) const {
 void MainMenuManager::Arrive(Index _index) {
     for (const Page& page : Pages())
         if (page.host != PageAt(_index).host) page.host->SetViewPage(false);
+    if (_index == Index::HELP) MenuPageHelp::StartWebView();
+    if (_index == Index::INFO) MenuPageInfo::StartWebView();
     if (_index == Index::HELP || _index == Index::INFO)
         StartTask(ReactiveEventsystem());
     else

@@ -2,6 +2,9 @@
 
 #include "app/bridges/web_view_manager.h"
 #include "craft/resource_paths.h"
+#include "online/statistics/ranking_manager.h"
+#include "shell/pages/option_page_manager.h"
+#include "shell/pages/web_pages.h"
 
 using velmor::physics::craft::define::MenuPrefabPath;
 
@@ -17,7 +20,12 @@ void MenuPageBase::SetViewContent(bool _flag, std::string_view _template) {
     m_PageParant->SetActive(true);
 }
 
-void MenuPageRanking::SetViewPage(bool _flag) { SetViewContent(_flag, MenuPrefabPath::RANKING_PAGE_OBJECT); }
+void MenuPageRanking::SetViewPage(bool _flag) {
+    SetViewContent(_flag, MenuPrefabPath::RANKING_PAGE_OBJECT);
+    if (_flag) RankingManager::ChangeStateUserRanking();
+}
+
+void MenuPageHelp::StartWebView() { HelpPageManager::ViewCraft(); }
 
 void MenuPageHelp::SetViewPage(bool _flag) {
     if (!_flag) {
@@ -28,7 +36,13 @@ void MenuPageHelp::SetViewPage(bool _flag) {
     SetViewContent(_flag, MenuPrefabPath::HELP_PAGE_OBJECT);
 }
 
-void MenuPageOption::SetViewPage(bool _flag) { SetViewContent(_flag, MenuPrefabPath::OPTION_PAGE_OBJECT); }
+void MenuPageOption::SetViewPage(bool _flag) {
+    if (!_flag && m_PageParant) m_PageParant->Get<OptionPageManager>()->SaveVolume();
+    SetViewContent(_flag, MenuPrefabPath::OPTION_PAGE_OBJECT);
+    if (m_PageParant) m_PageParant->Get<OptionPageManager>()->GetVolumeSlider();
+}
+
+void MenuPageInfo::StartWebView() { InfoPageManager::ViewInformation(); }
 
 void MenuPageInfo::SetViewPage(bool _flag) {
     if (!_flag) WebViewManager::SetActive(false);

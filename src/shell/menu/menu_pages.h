@@ -26,6 +26,7 @@ public:
 
 class MenuPageHelp final : public MenuPageBase {
 public:
+    static void StartWebView();
     void SetViewPage(bool _flag) override;
 };
 
@@ -36,5 +37,6 @@ public:
 
 class MenuPageInfo final : public MenuPageBase {
 public:
+    static void StartWebView();
     void SetViewPage(bool _flag) override;
 };

@@ -1,7 +1,5 @@
 #include "shell/pages/web_pages.h"
 
-#include <cctype>
-
 #include "app/bridges/web_view_manager.h"
 #include "app/sound_manager.h"
 #include "app/widgets/tabs.h"
@@ -27,16 +25,4 @@ void WebTabPage::ChangeButtonImage(size_t _index) const { ShowSelectedTab(m_Butt
 void HelpPageManager::PushButtonWiki() {
     SoundManager::PlaySE(SoundManager::kButtonSE);
     Links::OpenSetting("links.wiki");
-}
-
-void velmor::brix::MirrativLink::OnPress() const {
-    std::string title = Links::Escape(defaultTitle);
-    for (char& letter : title) letter = static_cast<char>(std::toupper(letter));
-
-    std::string address = Links::Address("links.broadcast");
-    for (const auto& [mark, value] : {std::pair<std::string_view, std::string_view>{"{0}", APP_ID}, {"{1}", title}})
-        if (const size_t place = address.find(mark); place != std::string::npos)
-            address.replace(place, mark.size(), value);
-    Log::Info("{}", address);
-    Links::Open(address);
 }

@@ -45,17 +45,3 @@ public:
         ViewInformation();
     }
 };
-
-namespace velmor::brix {
-
-/// The header's button that opens a live-streaming service's broadcast page.
-class MirrativLink final : public Component {
-public:
-    static constexpr char APP_ID[] = "velmor.brix";
-
-    std::string defaultTitle = "【Brix】配信";
-
-    void OnPress() const;
-};
-
-}  // namespace velmor::brix

@@ -13,6 +13,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/animator.h"
 #include "online/connectors/handoff_code_connector.h"
+#include "online/slots/save_slot_check.h"
 #include "online/webapi/account_endpoints.h"
 #include "online/webapi/call_web_api.h"
 #include "online/webapi/master_endpoints.h"
@@ -202,7 +203,7 @@ void TitleManager::GotoMainMenu() {
 
 void TitleManager::DeleteThumbnailCache() {
     for (const ThumbnailCacheData& entry : GameData::ThumbnailCacheInfo().List)
-        Preferences::DeleteKey(fmt::format("thum_cache_{}", entry.SlotNo));
+        Preferences::DeleteKey(SaveSlotCheck::CacheKey(entry.SlotNo));
     GameData::DeleteThumbnailCacheInfo();
 }
 
