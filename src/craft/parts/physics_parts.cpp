@@ -194,10 +194,11 @@ DeployParts::List PhysicsParts::GetDeployDataList() const {
 std::shared_ptr<DeployParts> PhysicsParts::GetDeployDataGlobal(Vec3 _rotation, Vec3 _scale) const {
     auto record = GetDeployData();
     // An uneven scale stretches a turned member along the group's axes, not its own: record what ungrouping leaves.
-    const Vec3 scale = Transform{.scale = _scale}.WorldScaleOf(record->Scale(), record->Rotation().z);
+    const Transform& local = object()->LocalTransform();
+    record->SetScale(Transform{.scale = _scale}.WorldScaleOf(local.scale, local.rotation.angle));
     record->SetPosition(object()->Position());
-    record->SetRotation(record->Rotation() + _rotation);
-    record->SetScale(scale);
+    const Vec3 angles = DeployParts::EulerAngles(local.rotation) + _rotation;
+    record->SetRotation({angles.x, angles.y, WrapDegrees(angles.z)});
     return record;
 }
 

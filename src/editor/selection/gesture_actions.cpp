@@ -15,9 +15,8 @@ namespace {
 
 constexpr float kStepAngle = 15;
 constexpr float kMinScale = 0.05f, kMaxScale = 100;
-
-/// The component that moved less.
-float Diagonal(Vec2 growth) { return std::abs(growth.x) > std::abs(growth.y) ? growth.y : growth.x; }
+/// A mouse reports a slow diagonal as stairs, one axis at a time; this growth is about five pixels.
+constexpr float kLongestStair = 0.035f;
 
 /// A scale that is outside the limits already may stay there, but go no further.
 float LimitFactor(float factor, float scale) {
@@ -104,8 +103,30 @@ void SelectActionPull::PointerDrag(const PointerEvent& event, CraftParts& parts)
 
 void SelectActionScale::Pull(CraftParts& _parts, Vec2 _growth) { Scale(_parts, _growth, false); }
 
-void SelectActionScaleAll::Pull(CraftParts& _parts, Vec2 _growth) { Scale(_parts, Vec2(Diagonal(_growth)), true); }
+void SelectActionPullDiagonal::PointerDown(const PointerEvent& event, CraftParts& parts) {
+    SelectActionPull::PointerDown(event, parts);
+    m_Gathered = {0, 0};
+}
 
-void SelectActionElasticScaleCord::Pull(CraftParts& _parts, Vec2 _growth) {
-    _parts.ElasticCord()->UpDateLineWidth(Diagonal(_growth));
+void SelectActionPullDiagonal::Pull(CraftParts& _parts, Vec2 _growth) {
+    m_Gathered += _growth;
+    const Vec2 size = glm::abs(m_Gathered);
+    if (std::min(size.x, size.y) == 0 && std::max(size.x, size.y) < kLongestStair) return;
+    const Vec2 growth = std::exchange(m_Gathered, {0, 0});
+    Grow(_parts, size.x > size.y ? growth.y : growth.x);
+}
+
+void SelectActionScaleAll::Grow(CraftParts& _parts, float _growth) { Scale(_parts, Vec2(_growth), true); }
+
+void SelectActionElasticScaleCord::PointerDown(const PointerEvent& event, CraftParts& parts) {
+    SelectActionPullDiagonal::PointerDown(event, parts);
+    m_Rest = 0;
+}
+
+void SelectActionElasticScaleCord::Grow(CraftParts& _parts, float _growth) {
+    constexpr float kHundredth = 0.01f;
+    const float wanted = m_Rest + _growth;
+    m_Rest = std::fmod(wanted, kHundredth);
+    // A little over, or rounding down could take a hundredth more.
+    _parts.ElasticCord()->UpDateLineWidth(wanted - m_Rest + kHundredth / 100);
 }

@@ -39,11 +39,11 @@ class SelectActionAreaEffectorRotation final : public SelectActionTurn {
 /// A gesture that grows something as the finger leaves the part, and shrinks it as the finger comes nearer.
 class SelectActionPull : public SelectActionBase {
 protected:
+    void PointerDown(const PointerEvent& event, CraftParts& parts) override;
     /// The growth along each axis.
     virtual void Pull(CraftParts& _parts, Vec2 _growth) = 0;
 
 private:
-    void PointerDown(const PointerEvent& event, CraftParts& parts) final;
     void PointerDrag(const PointerEvent& event, CraftParts& parts) final;
 
     /// In the UI camera's world, so that the zoom makes no difference.
@@ -56,13 +56,29 @@ class SelectActionScale final : public SelectActionPull {
     void Pull(CraftParts& _parts, Vec2 _growth) override;
 };
 
-/// Keeps the part's shape. Only the diagonal share of a move counts.
-class SelectActionScaleAll final : public SelectActionPull {
-    void Pull(CraftParts& _parts, Vec2 _growth) override;
+/// A pull by one value, for which only the diagonal share of a move counts.
+class SelectActionPullDiagonal : public SelectActionPull {
+protected:
+    void PointerDown(const PointerEvent& event, CraftParts& parts) override;
+    virtual void Grow(CraftParts& _parts, float _growth) = 0;
+
+private:
+    void Pull(CraftParts& _parts, Vec2 _growth) final;
+
+    Vec2 m_Gathered{0};
+};
+
+/// Keeps the part's shape.
+class SelectActionScaleAll final : public SelectActionPullDiagonal {
+    void Grow(CraftParts& _parts, float _growth) override;
 };
 
 /// The width of a cord.
-class SelectActionElasticScaleCord final : public SelectActionPull {
+class SelectActionElasticScaleCord final : public SelectActionPullDiagonal {
     bool Suits(const CraftParts& _parts) const override { return HasPartner(_parts); }
-    void Pull(CraftParts& _parts, Vec2 _growth) override;
+    void PointerDown(const PointerEvent& event, CraftParts& parts) override;
+    void Grow(CraftParts& _parts, float _growth) override;
+
+    /// What the cord has not taken yet: it keeps whole hundredths, which is more than a slow move brings.
+    float m_Rest = 0;
 };

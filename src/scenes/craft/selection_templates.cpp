@@ -46,8 +46,8 @@ Ref<Object> BuildCursor() {
     AddAction<SelectActionScaleAll>(root, 3, "scale_even", "大きさ");
     AddAction<SelectActionElasticScaleCord>(root, 3, "cord_width", "太さ");
     AddAction<SelectActionScale>(root, 6, "scale_free", "伸縮");
-    AddAction<SelectActionOption>(root, 9, "tune_part", "設定");
-    AddAction<SelectActionElasticOption>(root, 9, "tune_part", "設定");
+    AddAction<SelectActionOption>(root, 9, "craft_settings", "設定");
+    AddAction<SelectActionElasticOption>(root, 9, "craft_settings", "設定");
     AddAction<SelectActionTextInput>(root, 8, "edit_text", "文字");
 
     const auto group = AddAction<SelectActionGroup>(root, 8, "group_fix", "");
