@@ -24,6 +24,7 @@ public:
     }
 
     bool IsFinished() const { return !m_handle || m_handle->Finished; }
+    AssetErrorCode Result() const { return m_handle ? m_handle->Result : AssetErrorCode::NOT_FOUND; }
     /// The lease must stay where it is meanwhile.
     Task Finish() const {
         return WaitUntil([this] { return IsFinished(); });
