@@ -10,6 +10,7 @@
 #include "online/display_text.h"
 #include "online/webapi/craft_endpoints.h"
 #include "online/webapi/master_endpoints.h"
+#include "online/webapi/preference.h"
 #include "support/content.h"
 
 using namespace velmor::physics::craft;
@@ -17,12 +18,7 @@ using namespace velmor::physics::craft::webapi;
 
 namespace {
 
-Texture PlainPicture(int width, int height) {
-    Bitmap picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.At(x, y) = ToPixel(Color::Hex(0x1c3a70));
-    return Texture(std::move(picture));
-}
+Texture PlainPicture(int width, int height) { return Texture(Bitmap(width, height, ToPixel(Color::Hex(0x1c3a70)))); }
 
 }  // namespace
 
@@ -95,5 +91,6 @@ void MenuTest::TapAll(std::initializer_list<std::string_view> targets) {
 
 std::string MenuTest::Answer(Json keys) {
     keys["status_code"] = 0;
+    keys["session_id"] = BrixWebApiPreference::SessionId().value_or("");
     return WriteJson(keys);
 }

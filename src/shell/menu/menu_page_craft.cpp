@@ -117,9 +117,9 @@ void MenuPageCraft::StartSnap() {
 }
 
 void MenuPageCraft::OnUpdate() {
+    if (m_IsInit || Pointers::IsAnyDown()) return m_PrevFrameValue.reset();
     const float position = m_ScrollView->Position();
     const bool isStill = std::exchange(m_PrevFrameValue, position) == position;
-    if (m_IsInit || Pointers::IsAnyDown()) return;
     // A list that was let go at rest sends no more scroll events.
     if (!m_AutoScroll && isStill && std::abs(position - PagePosition()) > kSlight) StartSnap();
     if (m_AutoScroll) Snap();

@@ -42,8 +42,10 @@ private:
 
     static inline Ref<MenuPageCraft> m_Instance;
     int32_t m_PageNum = 1, m_PageIndex = 1;
-    /// The position at the last scroll event, and in the last frame.
-    float m_PrevScrollValue = 0, m_PrevFrameValue = 1;
+    /// The position at the last scroll event.
+    float m_PrevScrollValue = 0;
+    /// The position in the last frame, unless a finger was down then.
+    std::optional<float> m_PrevFrameValue;
     /// A snap is running, and a marker started it.
     bool m_AutoScroll = false, m_ButtonScroll = false;
     float m_TargetValue = 1;

@@ -1,9 +1,11 @@
 #include "app/dialogs/dialog_manager.h"
 #include "app/state/scene_vurizoz_data.h"
+#include "craft/craft_state_manager.h"
 #include "craft/manager/parts_manager.h"
 #include "craft/manager/physics_personal_manager.h"
 #include "editor/craft_bgm_manager.h"
 #include "editor/history/history_manager.h"
+#include "engine/render/texture.h"
 #include "online/connectors/craft_data_connect_loader.h"
 #include "support/menu_test.h"
 

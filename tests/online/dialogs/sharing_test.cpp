@@ -16,7 +16,7 @@ struct SocialPlugins : platform::Plugins {
     bool IsNetworkReachable() override { return reachable; }
     bool IsAccessTwitter() override { return granted; }
     void PostTweet(const std::string& text, const std::string& png, const std::string&) override {
-        posts.push_back({text, png.empty() ? 0 : Bitmap::DecodePng(png).value().Size().x});
+        posts.push_back({text, png.empty() ? 0 : Bitmap::DecodePng(png).value().Width()});
     }
     void PostLine(const std::string& text, const std::string&) override { posts.push_back({text}); }
 

@@ -89,6 +89,7 @@ TEST_P(OnlineScreens, FitTheScreenWithLongTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OnlineScreens,
-                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2160, 1080)));
+                         testing::Values(glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2160, 1080)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

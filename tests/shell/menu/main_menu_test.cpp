@@ -1,9 +1,7 @@
 #include "app/state/game_data.h"
 #include "app/state/scene_vurizoz_data.h"
-#include "craft/resource_paths.h"
 #include "engine/input/pointers.h"
 #include "engine/io/settings.h"
-#include "scenes/theme/box.h"
 #include "shell/menu/main_menu_manager.h"
 #include "support/menu_test.h"
 
@@ -62,8 +60,6 @@ TEST_F(MainMenu, TheSlotsAlwaysComeToRestOnAPage) {
 }
 
 TEST_F(MainMenu, SwitchesPagesAndAsksForTheSlotsUntilTheyArrive) {
-    const auto page = [] { return theme::Root("OptionPage").object(); };
-    Resources::Override(MenuPrefabPath::OPTION_PAGE_OBJECT, std::make_shared<ObjectTemplate>(page));
     FakeServer& fake = UseFakeServer();
     fake.Script({Refusal(20002), SlotList(1)});
     *SceneVurizozData::NextMenuPage = MENU_PAGE::OPTION;
