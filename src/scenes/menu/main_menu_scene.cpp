@@ -20,7 +20,7 @@ void AddPageButtons(Ref<MainMenuHeader> header, const Builder& bar, Ref<MainMenu
     add(BIND(menu, PushCraft), "クラフト", "blocks");
     add(BIND(menu, PushRanking), "きろく", "chart");
     add(BIND(menu, PushHelp), "ヘルプ", "question");
-    add(BIND(menu, PushOption), "オプション", "faders");
+    add(BIND(menu, PushOption), "オプション", "craft_settings");
     add(BIND(menu, PushInfo), "お知らせ", "bell");
 }
 
@@ -39,7 +39,8 @@ void BuildHeader(const Builder& canvas, Ref<MainMenuManager> menu) {
     const auto header = bar.Add<MainMenuHeader>();
     bar.Add<ui::Image>(nullptr, kSurface.WithAlpha(0.85f));
     bar.Rule().Band(kBottom, 1);
-    bar.Picture({132, 56}, Sprite::Load("menu/wordmark.svg")).Name("Wordmark").Dock(kLeft, {kGap + 8, 0});
+    const auto logo = bar.Picture({144, 72}, Sprite::Load("title/logo.svg")).Name("Logo").Dock(kLeft, {kGap, 0});
+    logo.Child("Dot", Vec2(12)).At(kMiddle, {16, 20}).Plate(kPink, {.a = 0}, 0, 6);
     AddPageButtons(header, bar, menu);
     AddLinkButtons(header, bar);
 

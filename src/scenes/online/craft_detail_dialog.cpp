@@ -23,12 +23,11 @@ Ref<ui::Slider> AddVoteBar(const Builder& column, int stars) {
     row.Stars(20)->SetLevel(static_cast<float>(stars));
     const Box track = row.Child(fmt::format("Votes{}", stars), {0, kThickness});
     track.Plate(kSunken, {.a = 0}, 0, kThickness / 2);
-    const Box fill = track.Child("Fill").Fill();
+    const Box fill = track.Child("Fill", {0, kThickness});
     fill.Plate(kYellow, {.a = 0}, 0, kThickness / 2);
 
     const auto bar = track.Add<ui::Slider>();
     bar->fill = fill.area();
-    bar->handle = track.Child("Handle").area();
     bar->SetRange(0, 1);
     bar->SetEnabled(false);
     return bar;

@@ -49,7 +49,8 @@ TEST_F(EditorSaving, ASavedCraftComesBackWithItsThumbnailAndMusic) {
     OpenEmptySlot(3);
     const std::string track = CraftBGMManager::Instance()->GetList().back()->uuid;
     ASSERT_NE(track, CraftBGMManager::Instance()->currentBGMUuid);
-    CraftBGMManager::Instance()->currentBGMUuid = track;
+    CraftBGMManager::ParseFromJSON({{"uuid", track}});
+    driver->RunUntil([&] { return CraftBGMManager::Instance()->currentAudio->uuid == track; }, "the music");
     for (int saves = 0; saves < 2; ++saves) {
         AddPart();
         Save();
