@@ -21,7 +21,7 @@ private:
 
 Box TightCard(const Builder& column, std::string name) {
     const auto card = column.Card().Name(std::move(name));
-    card->padding = {kGap, 10};
+    card->padding = {kGap, 9};
     return card;
 }
 

@@ -20,7 +20,7 @@ constexpr SliderRange kShare{0, 1, 0.01f};
 /// By PartsParamMove::ACTION_LIST_INDEX.
 constexpr const char* kActionHints[] = {
     "重力で落ち、ぶつかると動きます。",
-    "その場に固定され、床や壁になります。",
+    "その場に固定され、落ちたり押されたりしません。",
     "その場にとどまり、押されるとくるくる回ります。",
     "はじめは固定され、触れられると動き出します。",
     "触れられると、一度だけ大きさが変わります。",
@@ -218,9 +218,9 @@ void AddMirrorPanel(const PanelColumn& column) {
 
 Ref<Object> BuildPartDialog() {
     const auto [dialog, panel] = PanelWithFooter<PartsParamUIManager>("パーツの設定");
-    const auto view = panel.ScrollList(0, {0, kCardGap}).Fill({kGap, kHeaderHeight, 0, kFooterHeight});
+    const auto view = panel.ScrollList(0, {0, 14, 0, 2}).Fill({kGap, kHeaderHeight, 0, kFooterHeight});
     const auto columns = Box(view->content).Row(12);
-    columns->align = kTop;
+    columns->align.y = 0;
     const PanelColumn left{columns.Column(kCardGap), dialog->m_ButtonAnimator};
     const PanelColumn right{columns.Column(kCardGap), dialog->m_ButtonAnimator};
 

@@ -36,7 +36,7 @@ Ref<Object> BuildList() {
     KeepSaying(panel.object()->FindChild("Header/Title")->Get<ui::Text>(), Heading);
     panel.Button(BIND(list, PushCloseList), "閉じる").Size({132, 48}).Dock(kTopRight, {-kGap, -8});
 
-    const auto view = panel.ScrollList(0, {0, -8, 0, kGap}).Name("PartsView");
+    const auto view = panel.ScrollList(0, {0, -2, 0, 20}).Name("PartsView");
     view.Size({kRowSize.x + kBarRoom, kViewHeight}).Dock(kTop, {kZoom * kBarRoom / 2, -kHeaderHeight});
     view.object()->SetLocalScale({kZoom, kZoom, 1});
 

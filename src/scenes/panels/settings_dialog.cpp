@@ -54,14 +54,14 @@ void AddGoalAdvice(const Box& card, Ref<SettingsClearCondition> goal) {
     });
     KeepSaying(Hint(card, "", kYellow), [=] {
         const bool needsRange = static_cast<GOAL_TYPE>(goal->m_ClearRange->Value()) == GOAL_TYPE::RANGE;
-        return needsRange && !hasRange ? "ゴール範囲がまだありません。「パーツ」の「特殊パーツ」から置きましょう。"
+        return needsRange && !hasRange ? "ゴール範囲がまだありません。\n「パーツ」の「特殊パーツ」から置きましょう。"
                                        : "";
     });
 }
 
 void AddGoalPanel(const Builder& column, Ref<Animator> okState) {
     const Box card = TightCard(column, "SettingsClearCondition");
-    card.object()->Get<ui::Stack>()->spacing = 8;
+    card.object()->Get<ui::Stack>()->spacing = 12;
     const auto goal = card.Add<SettingsClearCondition>();
     goal->m_ButtonAnimator = okState;
     card.Heading("クリア条件");
@@ -83,13 +83,13 @@ void AddWallsPanel(const Builder& column, Ref<Animator> okState) {
     const Box card = TightCard(column, "SettingsFloor");
     const auto walls = card.Add<SettingsFloor>();
     walls->m_ButtonAnimator = okState;
-    card.Heading("壁");
+    card.Heading("まわりの壁");
     const Handler onChange = BIND(walls, ChangeToggleValue);
-    const auto row = card.Row(0);
-    FIELD(walls, m_ToggleTop) = row.Toggle(onChange, "上");
-    FIELD(walls, m_ToggleBottom) = row.Toggle(onChange, "下");
-    FIELD(walls, m_ToggleLeft) = row.Toggle(onChange, "左");
-    FIELD(walls, m_ToggleRight) = row.Toggle(onChange, "右");
+    const auto ends = card.Row(0), sides = card.Row(0);
+    FIELD(walls, m_ToggleTop) = ends.Toggle(onChange, "上の壁");
+    FIELD(walls, m_ToggleBottom) = ends.Toggle(onChange, "下の壁");
+    FIELD(walls, m_ToggleLeft) = sides.Toggle(onChange, "左の壁");
+    FIELD(walls, m_ToggleRight) = sides.Toggle(onChange, "右の壁");
     Hint(card, "壁のない側からは、ものが外へ出ていきます。");
 }
 
@@ -106,8 +106,10 @@ void AddMusicPanel(const Builder& column, Ref<Animator> okState) {
 
 void AddSaveCard(const Builder& column, Ref<SettingsUIManager> dialog) {
     const Box card = TightCard(column, "Save");
-    card.object()->Get<ui::Stack>()->padding.top = kGap;
-    card.MainButton(BIND(dialog, PushButtonSave), "クラフトを保存").Height(68).Icon("save", 36).At(kLeft, {40, 0});
+    const auto stack = card.object()->Get<ui::Stack>();
+    stack->padding.top = kGap;
+    stack->spacing = 10;
+    card.MainButton(BIND(dialog, PushButtonSave), "クラフトを保存").Height(72).Icon("save", 36).At(kLeft, {40, 0});
     Hint(card, "この画面の設定もいっしょに保存します。");
 }
 
@@ -134,7 +136,7 @@ Ref<Object> BuildSettings() {
     const auto [dialog, panel] = Panel<SettingsUIManager>("クラフトの設定・保存");
     AddSideButtons(panel, dialog);
     const auto page = panel.Row(kCardGap).Fill({kGap, kHeaderHeight + kGap, kSideWidth + kGap, kGap});
-    page->align = kTop;
+    page->align.y = 0;
 
     AddGoalPanel(page.Column().Flex(5), dialog->m_ButtonAnimator);
     const auto right = page.Column(kCardGap).Flex(4);

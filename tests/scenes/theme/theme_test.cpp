@@ -9,6 +9,7 @@
 #include "engine/input/pointers.h"
 #include "engine/render/graphics.h"
 #include "support/stage_test.h"
+#include "support/text_fit.h"
 
 namespace {
 
@@ -18,20 +19,10 @@ class ThemeTest : public StageTest, public testing::WithParamInterface<glm::ivec
 protected:
     ThemeTest() : StageTest(GetParam()) {}
 
-    /// Every text below `root` lies on the screen, whole and inside its own rectangle.
     void ExpectFits(Ref<Object> root, std::string_view name) {
         Frames(20);
         Look(fmt::format("{}_{}", name, GetParam().x));
-        const Rect screen = stage.camera->PixelRect().Grown(1);
-        for (const Ref<ui::Text>& text : root->GetAllInChildren<ui::Text>()) {
-            SCOPED_TRACE(text->text);
-            const Rect rect = text->area()->ScreenRect();
-            if (!text->object()->GetInParents<ui::ScrollView>())
-                EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
-            EXPECT_LE(text->PreferredSize().x, text->area()->Size().x + 0.5f);
-            EXPECT_LE(text->PreferredSize().y, text->area()->Size().y + 0.5f);
-            EXPECT_EQ(text->Layout().Style().size, text->style.size);
-        }
+        ExpectTextsFit(root, stage.camera->PixelRect());
     }
     void ExpectDialogFits(std::string_view name) {
         Frames(20);

@@ -94,8 +94,13 @@ void ElasticParamUIManager::Fill(CraftParts& _selection) {
 
 SelectionDialog::Records ElasticParamUIManager::Apply(CraftParts& _selection) {
     ElasticCordObject& end = *_selection.ElasticCord();
+    const auto records = [&] {
+        Records ends{_selection.GetDeployData()};
+        if (end.LinkObject()) ends.push_back(end.LinkObject()->Parts()->GetDeployData());
+        return ends;
+    };
+    // The snapshot from selecting holds only this end, and undo must restore both.
+    HistoryManager::SetTemporarily(records());
     end.UpdateSpring(static_cast<int32_t>(m_ExtendSlider->Value()), static_cast<int32_t>(m_ShrinkSlider->Value()));
-    Records ends{_selection.GetDeployData()};
-    if (end.LinkObject()) ends.push_back(end.LinkObject()->Parts()->GetDeployData());
-    return ends;
+    return records();
 }
