@@ -12,7 +12,7 @@ namespace {
 
 using namespace velmor::physics::craft;
 using enum define::GOAL_TYPE;
-using enum define::CONDITION;
+using define::CONDITION::TOUCH, define::CONDITION::TOUCH_CONTINUE, define::CONDITION::LEAVE, define::CONDITION::LEAVE_CONTINUE;
 
 /// Targets in a row: some fall to the floor together, the others hang in the air.
 std::vector<PartOf> Targets(int falling, int hanging) {

@@ -68,10 +68,10 @@ TEST_F(TouchReaction, ChangesTheSizeOnceAndARetryArmsItAgain) {
 
 TEST_F(TouchReaction, ABlastThrowsLightAndHeavyAlikeThenVanishes) {
     const auto floating = [](const char* name, float x, int weight) {
-        return PartOf(name, "2", {x, 0}).Set("parts_gravity_scale", 0).Set("parts_weight", weight * 1000);
+        return PartOf(name, "2", {x, 0}).Set("parts_gravityscale", 0).Set("parts_weight", weight * 1000);
     };
     const PartOf bomb = Reacting(PartOf("bomb", "2").Target(), DRAW, EXPLOSION, ExplodeData::CreateData(3, 4));
-    Open(CraftOf({bomb.Set("parts_gravity_scale", 0), floating("light", -1.5f, 1), floating("heavy", 1.5f, 50)}));
+    Open(CraftOf({bomb.Set("parts_gravityscale", 0), floating("light", -1.5f, 1), floating("heavy", 1.5f, 50)}));
     Play();
     DropLineAt({0, 1.2f});
     RunUntilFired("bomb");
