@@ -67,7 +67,7 @@ void AddSparks(Box parent, std::vector<Tween>& tweens) {
     for (int i = 0; i < kSparks; ++i) {
         const float variety = static_cast<float>(i * 7 % 11) / 10;
         const Ref<Object> spark = parent.Icon("star_fill", 38 - 22 * variety, kColors[i % 5]).object();
-        const Vec2 way = Direction(kGoldenAngle * static_cast<float>(i)) * Vec2(400, 290);
+        const Vec2 way = Direction(kGoldenAngle * static_cast<float>(i)) * Vec2(470, 350);
         const float begin = i % 2 ? 0.04f : 0.16f, end = begin + 0.62f;
         tweens.push_back(tween::Move(spark, way * 0.15f, way * (0.6f + 0.4f * variety)).During(begin, end));
         tweens.push_back(tween::Turn(spark, 0, i % 3 ? 200 : -260).During(begin, end));

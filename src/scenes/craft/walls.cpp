@@ -64,7 +64,7 @@ std::shared_ptr<Sprite> FadingLight() {
     Bitmap light(kSide, kSide);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
-            light.At(x, y) = ToPixel(kWhite.WithAlpha(std::pow(static_cast<float>(y) / (kSide - 1), 2.f)));
+            light.At(x, y) = ToPixel(kWhite.WithAlpha(std::pow(1 - static_cast<float>(y) / (kSide - 1), 2.f)));
     return Sprite::FromBitmap(std::move(light));
 }
 

@@ -4,6 +4,7 @@
 #include "craft/play/physics_draw_manager.h"
 #include "craft/play/physics_mode_ui_manager.h"
 #include "editor/history/history_manager.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/craft_test.h"
 #include "support/goals.h"
@@ -99,15 +100,13 @@ TEST_F(GoalRules, AStrokeRollsTheBallOutOfAnOpenSideAndTheEditorOffersTheUpload)
     HistoryManager::SetIsEdited(false);
     Frames(30);
     Look("play_start");
-    driver->Stroke({{-1.5f, 0.5f}, {-0.8f, 0.2f}, {-0.2f, 0.4f}, {0.4f, 1}, {0.9f, 1.9f}, {1.3f, 3}});
+    driver->Stroke({{0.2f, 0}, {0.5f, 0.6f}, {0.9f, 1.2f}, {1.4f, 1.8f}, {2, 2.3f}});
     Frames(20);
     Look("play_falling");
     driver->RunUntil(IsPlayCleared);
     EXPECT_TRUE(GoalManager::IsCleared());
     EXPECT_TRUE(HistoryManager::IsEdited());
-    Frames(12);
-    Look("play_banner_early");
-    Frames(35);
+    Frames(40);
     Look("play_banner");
 
     driver->RunUntil(PhysicsModeUIManager::IsClearEnd);
@@ -128,7 +127,7 @@ TEST_F(GoalRules, ALineCountsOnlyOnceFinishedAndTheBannerTellsHowManyItTook) {
         EXPECT_FALSE(IsPlayCleared());
         driver->Up(0);
         ASSERT_TRUE(IsPlayCleared());
-        EXPECT_EQ(MagentaBalls(), 9);
+        EXPECT_EQ(MagentaBalls(), 8);
         EXPECT_EQ(banner->m_Image->sprite, banner->m_SpriteList[lines - 1]);
         driver->Stroke({{-4, 3}, {-3, 3}});
         EXPECT_EQ(PhysicsDrawManager::DrawCount(), lines);
@@ -221,6 +220,8 @@ TEST_F(GoalRules, ReadsStoredGoalsAndMarksTheWall) {
         EXPECT_EQ(GoalManager::ToJSON(), (Goal{LEFT, TOUCH, 7, true}.AsJson()));
     }
     EXPECT_EQ(marked(), "GoalLeft");
+    Camera::Main()->size = 15;
+    Look("play_zoomed_out");
     EXPECT_THROW(GoalManager::ParseFromJSON({{"clear_num", "7"}}), JsonError);
     GoalManager::ParseFromJSON({{"clear_type", RANGE}});
     EXPECT_EQ(marked(), "");

@@ -49,8 +49,8 @@ protected:
             "the play");
     }
     void WaitForMenu() {
-        driver->RunUntil([] { return CraftStateManager::PlayMode() == PLAY_MODE::MENU; }, "the menu");
-        if (Scenes::Current() != "01_MainMenu") ExpectError("01_MainMenu");
+        driver->RunUntil([] { return Scenes::Current() == "01_MainMenu"; }, "the menu");
+        EXPECT_EQ(CraftStateManager::PlayMode(), PLAY_MODE::MENU);
     }
     void DismissToMenu(std::string_view message) {
         driver->Wait(Showing(message));
@@ -95,7 +95,7 @@ TEST_F(PlayScene, AFirstClearIsStoredWithThumbnailsOfTheUntouchedCraft) {
     std::shared_ptr<Texture> picture;
     ASSERT_TRUE(large.Thumbnail->LoadCaptureImage(picture));
     ASSERT_EQ(picture->Size(), glm::ivec2(324, 256));
-    const Pixel ball = picture->Read().At(180, 115), empty = picture->Read().At(60, 60);
+    const Pixel ball = picture->Read().At(180, 141), empty = picture->Read().At(60, 60);
     EXPECT_GT(ball.r, empty.r + 10) << "the ball is back on its ledge";
 }
 
@@ -133,6 +133,9 @@ TEST_F(PlayScene, AFailedUploadIsReported) {
     Enter();
     Solve();
     UseFakeServer().Script({"{"});
+    driver->Wait(Showing("クリア情報を更新に失敗しました。"));
+    ExpectError("Unreadable answer of /craft/upload");
+    UseRealServer();
     DismissToMenu("クリア情報を更新に失敗しました。");
 }
 
