@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr int kColumns = 25;
-constexpr float kPartSpacing = 0.45f, kBallSpacing = 0.16f, kLineSpacing = 0.7f;
+constexpr float kPartSpacing = 0.45f, kBallSpacing = 0.16f, kLineSpacing = 0.8f;
 
 b2Body& AddBody(b2World& world, b2BodyType type, Vec2 position) {
     b2BodyDef definition;

@@ -102,7 +102,7 @@ void PhysicsDrawManager::StartLine(Vec2 _point) {
     m_CreateParent->SetLayer(Layer::DRAW_AREA_LAYER);
     m_CreateParent->SetParent(object());
     const bool isRound = DrawShapeManager::data->type == DrawShapeType::Sphere;
-    m_CreateParent->Add<StrokeRenderer>(m_Halo, m_HaloColor, isRound ? kStrokeWidth : kThreadWidth);
+    m_CreateParent->Add<StrokeRenderer>(m_Halo, isRound ? kStrokeWidth : kThreadWidth);
     m_LastPos = Vec3(0);
     m_AddMass = 0;
     m_HistroyList.clear();

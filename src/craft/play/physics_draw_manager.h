@@ -25,7 +25,6 @@ public:
     PhysicsMaterial m_DefaultBall;
     /// The light around each ball of a line.
     std::shared_ptr<Sprite> m_Halo;
-    Color m_HaloColor;
 
     /// Since the last reset: the lines finished, their mass, their balls, and those of these still on the field.
     static int DrawCount() { return m_Instance ? m_Instance->m_DrawCnt : 0; }

@@ -5,7 +5,6 @@
 namespace velmor::physics::craft {
 namespace {
 
-constexpr float kHaloSize = 0.95f;
 /// Lights any closer than this would make a bright spot.
 constexpr float kHaloSpacing = 0.12f;
 /// The cosine of the sharpest bend within a strand.
@@ -13,11 +12,11 @@ constexpr float kStraightEnough = 0.8f;
 
 }  // namespace
 
-StrokeRenderer::StrokeRenderer(std::shared_ptr<Sprite> _halo, Color _haloColor, float _width)
-    : m_Halo(std::move(_halo)), m_HaloColor(_haloColor), m_Width(_width) {}
+StrokeRenderer::StrokeRenderer(std::shared_ptr<Sprite> _halo, float _width)
+    : m_Halo(std::move(_halo)), m_Width(_width) {}
 
 void StrokeRenderer::AddBall(Vec2 _ball, Vec2 _neighbour) {
-    const Rect light = Rect::Around(_ball, Vec2(kHaloSize));
+    const Rect light = Rect::Around(_ball, m_Halo->Size());
     m_Bounds = m_Lights.empty() ? light : m_Bounds.Including(light.min).Including(light.max);
     if (m_Lights.empty() || glm::distance(m_Lights.back(), _ball) >= kHaloSpacing) m_Lights.push_back(_ball);
 
@@ -34,7 +33,7 @@ bool StrokeRenderer::Continues(Vec2 _from, Vec2 _to) const {
 
 void StrokeRenderer::Draw(Painter& painter) const {
     painter.SetTransform(object()->WorldMatrix());
-    for (const Vec2 light : m_Lights) painter.DrawSprite(*m_Halo, Rect::Around(light, Vec2(kHaloSize)), m_HaloColor);
+    for (const Vec2 light : m_Lights) painter.DrawSprite(*m_Halo, Rect::Around(light, m_Halo->Size()));
     for (const std::vector<Vec2>& strand : m_Strands) painter.DrawLine(strand, {.width = m_Width});
 }
 

@@ -10,7 +10,7 @@ namespace velmor::physics::craft {
 /// its neighbour. Points are in the object's own space.
 class StrokeRenderer final : public Renderer {
 public:
-    StrokeRenderer(std::shared_ptr<Sprite> _halo, Color _haloColor, float _width);
+    StrokeRenderer(std::shared_ptr<Sprite> _halo, float _width);
 
     /// The first ball is its own neighbour.
     void AddBall(Vec2 _ball, Vec2 _neighbour);
@@ -22,7 +22,6 @@ private:
     bool Continues(Vec2 _from, Vec2 _to) const;
 
     std::shared_ptr<Sprite> m_Halo;
-    Color m_HaloColor;
     float m_Width;
     std::vector<Vec2> m_Lights;
     /// Gently bending runs of balls. A sharp corner within one would stick out from under its ball.

@@ -53,8 +53,7 @@ void BuildDrawingArea() {
     const auto manager = object->Add<PhysicsDrawManager>();
     manager->m_DefaultBall.friction = 0.4f;
     manager->m_DefaultBall.bounciness = 0;
-    manager->m_Halo = HaloSprite();
-    manager->m_HaloColor = Color::Hex(0x3cb4ff, 0.3f);
+    manager->m_Halo = Sprite::Load("craft/ball_halo.svg");
 }
 
 void BuildMusic() {

@@ -100,7 +100,7 @@ TEST_F(GoalRules, AStrokeRollsTheBallOutOfAnOpenSideAndTheEditorOffersTheUpload)
     HistoryManager::SetIsEdited(false);
     Frames(30);
     Look("play_start");
-    driver->Stroke({{0.2f, 0}, {0.5f, 0.6f}, {0.9f, 1.2f}, {1.4f, 1.8f}, {2, 2.3f}});
+    driver->Stroke({{-2, -1}, {-1, -1.2f}, {0, -1.2f}, {0.55f, -1}});
     Frames(20);
     Look("play_falling");
     driver->RunUntil(IsPlayCleared);
