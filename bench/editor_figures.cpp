@@ -1,59 +1,33 @@
-#include "app/dialogs/dialog_manager.h"
-#include "craft/craft_state_manager.h"
 #include "craft/manager/parts_manager.h"
-#include "craft/manager/physics_personal_manager.h"
+#include "craft_scene.h"
 #include "editor/history/history_manager.h"
 #include "editor/selection/select_cursor.h"
-#include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "figure.h"
-#include "scenes/launch.h"
-#include "support/content.h"
 #include "support/crafts.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 using namespace velmor::physics::craft;
 
 /// The real editor, with that many small parts in view.
-class Editor {
+class Editor : public CraftScene {
 public:
-    Driver driver{{.mode = DisplayOptions::Mode::Software}};
-
-    explicit Editor(int count) {
-        OpenGameData({.data = m_folder.Path()});
-        InstallContent();
-        CraftStateManager::SetCraftStartMode(PLAY_MODE::CRAFT);
-        Scenes::Load("02_Craft");
-        driver.RunUntil([] { return PartsManager::PartsMasterData() != nullptr; }, "the catalogue");
-
-        std::vector<PartOf> parts;
-        for (int i = 0; i < count; ++i)
-            parts.push_back(PartOf(fmt::format("part{}", i), i % 2 ? "1" : "2", PlaceOf(i))
-                                .Scale(Vec2(0.2f + 0.01f * static_cast<float>(i * 7 % 9))));
-        CraftStateManager::SetPlayMode(PLAY_MODE::LOAD_CRAFT);
-        PhysicsPersonalManager::UpDateEditData(CraftOf(parts));
-        PartsManager::LoadCraftPartsList();
-        WaitFor(PLAY_MODE::CRAFT);
-    }
+    explicit Editor(int count) : CraftScene(CraftOf(PartsOf(count))) {}
 
     static Vec2 PixelOf(int part) { return Camera::Main()->WorldToScreen(PlaceOf(part)); }
-
-    void WaitFor(PLAY_MODE mode) {
-        driver.RunUntil([&] {
-            return CraftStateManager::PlayMode() == mode && DialogManager::IsClose() && EventSystem::Current();
-        });
-        driver.Frames(30);
-        Graphics::PrepareFrame();
-    }
 
 private:
     static Vec2 PlaceOf(int part) { return Vec2(-5.85f, -3.6f) + 0.3f * Vec2(glm::ivec2(part % 40, part / 40)); }
 
-    TempDir m_folder;
-    LogCapture m_log;
+    static std::vector<PartOf> PartsOf(int count) {
+        std::vector<PartOf> parts;
+        for (int i = 0; i < count; ++i)
+            parts.push_back(PartOf(fmt::format("part{}", i), i % 2 ? "1" : "2", PlaceOf(i))
+                                .Scale(Vec2(0.2f + 0.01f * static_cast<float>(i * 7 % 9))));
+        return parts;
+    }
 };
 
 /// Of one frame with its drawing, short of rasterising.

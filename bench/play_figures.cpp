@@ -68,7 +68,6 @@ double PlayOverBareBox2D(int parts, int lines) {
             Graphics::PrepareFrame();
         };
         ratios.push_back(CpuRatio(kMovingSteps, frame, [&] { bare.Step(); }));
-        fmt::print(stderr, "DBG {}\n", ratios.back());
         if (std::cmp_not_equal(PartsManager::GetTransform()->ChildCount(), parts))
             throw DriveError("parts have left the field");
     }
@@ -104,12 +103,11 @@ BuildTimes SecondsToBuild(int parts) {
 /// Of the two kinds of build, the one with the worse median.
 double WorseBuild(const std::function<BuildTimes()>& measure) {
     std::vector<double> play, editor;
-    for (int turn = 0; turn < 9; ++turn) {
+    for (int turn = 0; turn < 21; ++turn) {
         const BuildTimes figures = measure();
         play.push_back(figures.play);
         editor.push_back(figures.editor);
     }
-    fmt::print(stderr, "DBG {} {}\n", Median(play), Median(editor));
     return std::max(Median(play), Median(editor));
 }
 

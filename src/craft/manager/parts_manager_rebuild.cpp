@@ -98,7 +98,9 @@ std::shared_ptr<PartsStorageManager> PartsManager::BeginRebuild() {
         DialogManager::CloseLoading();
     }
     DeselectParts();
-    for (const Ref<Object>& child : object()->Children()) {
+    // From the last, which costs no search among its siblings.
+    for (size_t index = object()->ChildCount(); index-- > 0;) {
+        const Ref<Object> child = object()->Child(index);
         // The new parts have the same names, so the old ones must not be found for the rest of this frame.
         child->SetActive(false);
         Destroy(child);

@@ -20,6 +20,7 @@ namespace velmor::physics::craft {
 /// play. Without an instance the static calls do nothing and give 0.
 class PhysicsDrawManager final : public Component, public PointerHandler {
 public:
+    enum class State { IDLE, DRAW, COMPLEMENT, UNKNOWN };
     static constexpr float CIRCLE_POS_Z = -1;
 
     PhysicsMaterial m_DefaultBall;

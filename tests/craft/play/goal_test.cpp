@@ -13,7 +13,8 @@ namespace {
 
 using namespace velmor::physics::craft;
 using enum define::GOAL_TYPE;
-using define::CONDITION::TOUCH, define::CONDITION::TOUCH_CONTINUE, define::CONDITION::LEAVE, define::CONDITION::LEAVE_CONTINUE;
+using define::CONDITION::TOUCH, define::CONDITION::TOUCH_CONTINUE, define::CONDITION::LEAVE,
+    define::CONDITION::LEAVE_CONTINUE;
 
 /// Targets in a row: some fall to the floor together, the others hang in the air.
 std::vector<PartOf> Targets(int falling, int hanging) {
@@ -177,7 +178,8 @@ TEST_F(GoalRules, InputComesBackWhenTheCountDownFailsAtTheLastMoment) {
 
 TEST_F(GoalRules, ALineLeavesTheGoalByFallingButNotByARetry) {
     for (const auto condition : {LEAVE, LEAVE_CONTINUE}) {
-        Start({PartOf("range", "239", {0, -2}).Scale({2, 2})}, {.type = RANGE, .condition = condition, .byLines = true});
+        Start({PartOf("range", "239", {0, -2}).Scale({2, 2})},
+              {.type = RANGE, .condition = condition, .byLines = true});
         driver->Stroke({{-0.5f, -1.2f}, {0.5f, -1.2f}});
         driver->Tap("PushButtonRetry");
         Frames(60);

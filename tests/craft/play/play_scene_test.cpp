@@ -61,8 +61,9 @@ protected:
 
     /// A ball on a ledge, which a falling line knocks down to the goal.
     static std::shared_ptr<PartsStorageManager> Puzzle() {
-        return CraftOf({PartOf("ledge", "1", {0, -0.2f}).Scale({2, 0.4f}).Fixed(), PartOf("ball", "2", {0.7f, 0.5f}).Target()},
-                       Goal().AsJson());
+        return CraftOf(
+            {PartOf("ledge", "1", {0, -0.2f}).Scale({2, 0.4f}).Fixed(), PartOf("ball", "2", {0.7f, 0.5f}).Target()},
+            Goal().AsJson());
     }
     void Solve() {
         WaitForPlay();
