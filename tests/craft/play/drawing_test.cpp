@@ -13,6 +13,7 @@ protected:
     void Start(const std::vector<PartOf>& parts = {}, Json floor = {}) {
         Open(CraftOf(parts, {}, std::move(floor)));
         Play();
+        WaitFor(PLAY_MODE::PHYSICS);
     }
     static std::vector<Ref<Object>> Lines() { return Object::FindAllWithTag(define::Tag::TAG_DRAW_ROOT); }
     static std::vector<float> BallXs() {

@@ -38,6 +38,7 @@ protected:
     void Start(const std::vector<PartOf>& parts, Goal goal, Json floor = {}) {
         Open(CraftOf(parts, goal.AsJson(), std::move(floor)));
         Play();
+        WaitFor(PLAY_MODE::PHYSICS);
     }
     static bool IsCounting() { return bool(Object::Find("ClearCount")); }
     static int MagentaBalls() {
@@ -58,7 +59,7 @@ class PartGoal : public GoalRules, public testing::WithParamInterface<Rule> {};
 TEST_P(PartGoal, ClearsOrNotAndAHeldOneOnlyAfterTheCountDown) {
     const auto& [name, parts, goal, clears] = GetParam();
     Start(parts, goal);
-    Frames(10);
+    Frames(5);
     EXPECT_FALSE(IsPlayCleared());
     Frames(50);
     const bool isHeld = goal.condition == TOUCH_CONTINUE || goal.condition == LEAVE_CONTINUE;

@@ -38,6 +38,7 @@ TEST_F(TouchReaction, IsSetOffOnlyByItsKindOfObject) {
                       block("byWall", {6, -4.6f}), PartOf("weight", "1", {0, 1.5f}), PartOf("range", "239", {3, 0})}));
         EXPECT_EQ(ColorOf("byLine"), HitActionObject::GetChengedColor(KINEMATIC));
         Play();
+        WaitFor(PLAY_MODE::PHYSICS);
         DropLineAt({-3, 1});
         Frames(60);
         for (const auto& [name, kind] : {std::pair{"byLine", DRAW}, {"byPart", PARTS}, {"byRange", AREA}}) {
@@ -53,6 +54,7 @@ TEST_F(TouchReaction, IsSetOffOnlyByItsKindOfObject) {
 TEST_F(TouchReaction, ChangesTheSizeOnceAndARetryArmsItAgain) {
     Open(CraftOf({Reacting(PartOf("block", "1", {0, -3.5f}).Scale({2, 4}), DRAW, SCALE, 50)}));
     Play();
+    WaitFor(PLAY_MODE::PHYSICS);
     for (int play = 0; play < 2; ++play) {
         DropLineAt({0, 0});
         RunUntilFired("block");
@@ -73,6 +75,7 @@ TEST_F(TouchReaction, ABlastThrowsLightAndHeavyAlikeThenVanishes) {
     const PartOf bomb = Reacting(PartOf("bomb", "2").Target(), DRAW, EXPLOSION, ExplodeData::CreateData(3, 4));
     Open(CraftOf({bomb.Set("parts_gravityscale", 0), floating("light", -1.5f, 1), floating("heavy", 1.5f, 50)}));
     Play();
+    WaitFor(PLAY_MODE::PHYSICS);
     DropLineAt({0, 1.2f});
     RunUntilFired("bomb");
     EXPECT_EQ(Part("bomb")->object()->Tag(), define::Tag::TAG_PARTS);
@@ -89,6 +92,7 @@ TEST_F(TouchReaction, AnArmedTargetCountsOnlyIfItIsABlastOrOnceReleased) {
     for (const HIT_ACTION_TYPE action : {KINEMATIC, SCALE, EXPLOSION}) {
         Open(CraftOf({Reacting(PartOf("target", "1", {0, -4.4f}).Target(), DRAW, action)}, Goal().AsJson()));
         Play();
+        WaitFor(PLAY_MODE::PHYSICS);
         Frames(10);
         EXPECT_EQ(IsPlayCleared(), action == EXPLOSION);
         if (action == KINEMATIC) {
@@ -107,6 +111,7 @@ TEST_F(TouchReaction, ATargetThatBlastsInsideTheGoalNoLongerHoldsUpTheOthers) {
                   PartOf("range", "239").Scale({8, 1})},
                  Goal{define::GOAL_TYPE::RANGE, define::CONDITION::LEAVE}.AsJson()));
     Play();
+    WaitFor(PLAY_MODE::PHYSICS);
     Frames(60);
     EXPECT_FALSE(IsPlayCleared());
     DropLineAt({0, 1});
