@@ -32,6 +32,7 @@ void EditorTest::OpenHistory() {
 void EditorTest::Step(std::string_view button) {
     driver->Tap(button);
     WaitFor(PLAY_MODE::HISTORY);
+    Frames();
 }
 
 void EditorTest::CloseHistory() {

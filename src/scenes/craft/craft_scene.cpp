@@ -133,6 +133,6 @@ const RegisterTemplate kZoomFrame{velmor::physics::craft::define::CraftPrefabPat
 
 void AddModeHint(Box root, std::string text) {
     const Box plate = root.Child("Hint", {560, 40}).At(kTop, {0, -44});
-    plate.Plate(kSurface.WithAlpha(0.85f), kLine.WithAlpha(0.6f), 0, 20);
+    plate.Plate(kSurface, kLine.WithAlpha(0.6f), 0, 20);
     plate.Label(std::move(text), {kSmallSize, kMuted, TextAlign::Center}).Fill({kGap, 0});
 }

@@ -1,17 +1,35 @@
 #include <random>
 
-#include "craft/parts/elastic_cord_object.h"
+#include "app/dialogs/dialog_manager.h"
 #include "craft/parts/floor_manager.h"
 #include "craft/play/goal_manager.h"
 #include "editor/craft_bgm_manager.h"
 #include "editor/history/history_manager.h"
 #include "editor/selection/select_cursor.h"
-#include "engine/ui/control.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/slider.h"
 #include "support/editor_test.h"
 
 namespace {
 
 using namespace velmor::physics::craft;
+
+/// What a record does not say: how each part is shown, members included.
+Json Looks() {
+    std::map<std::string, Json> looks;
+    for (const auto& part : PartsManager::GetTransform()->GetAllInChildren<CraftParts>()) {
+        if (part->IsDoomed() || part->object()->Tag() == define::Tag::TAG_GROUP_TEMP) continue;
+        const auto sprite = part->PrefabParts() ? part->PrefabParts()->GetInChildren<SpriteRenderer>() : nullptr;
+        const Ref<Object> hinge = part->object()->FindChild("Frame/HingeAxis");
+        looks[part->object()->Name()] = {
+            {"color", sprite ? Json{sprite->color.r, sprite->color.g, sprite->color.b} : Json()},
+            {"hinge", hinge && hinge->IsActive()},
+            {"cord", bool(part->object()->Get<LineRenderer>())}};
+    }
+    return looks;
+}
 
 /// The craft as it would be saved, with its parts by name. Saving itself would end the selection.
 Json Craft() {
@@ -21,6 +39,7 @@ Json Craft() {
             EXPECT_TRUE(parts.emplace(record->ObjectName(), JsonKeys::Encode(*record)).second)
                 << "a name is used twice";
     return {{"parts", parts},
+            {"looks", Looks()},
             {"goal", GoalManager::ToJSON()},
             {"floor", FloorManager::ToJSON()},
             {"music", CraftBGMManager::ToJSON()}};
@@ -56,9 +75,10 @@ protected:
     void Edit() {
         using Self = RandomEditsTest;
         constexpr void (Self::* edits[])() = {
-            &Self::Add,  &Self::SelectOne, &Self::SelectOne, &Self::SelectMany, &Self::Move,           &Self::Pull,
-            &Self::Pull, &Self::Group,     &Self::Group,     &Self::Attach,     &Self::Attach,         &Self::Detach,
-            &Self::Copy, &Self::DragCopy,  &Self::Delete,    &Self::SetValues,  &Self::ChangeSettings, &Self::TryOut};
+            &Self::Add,       &Self::SelectOne,      &Self::SelectOne, &Self::SelectMany, &Self::Move,
+            &Self::Pull,      &Self::Pull,           &Self::Group,     &Self::Group,      &Self::Attach,
+            &Self::Attach,    &Self::Detach,         &Self::Copy,      &Self::DragCopy,   &Self::Delete,
+            &Self::SetValues, &Self::ChangeSettings, &Self::TryOut,    &Self::EditText,   &Self::SetValues};
         (this->*OneOf(edits))();
         WaitFor(PLAY_MODE::CRAFT);
         Frames(2);
@@ -153,25 +173,34 @@ private:
         driver->Tap("PushButtonExit");
     }
     void SetValues() {
-        const Ref<CraftParts> part = SelectCursor::GetSelectParts();
-        if (!part || part->object()->Tag() == define::Tag::TAG_GROUP_TEMP) return;
-        if (part->ElasticCord()) {
-            if (!part->ElasticCord()->LinkObject()) return;
-            part->ElasticCord()->UpdateSpring(m_random() % 100, m_random() % 100);
-        } else {
-            part->SetWeight(Between(1, 100));
-            part->SetIsHinge(Chance(2));
-            part->UpdateReversal(Chance(2), Chance(2));
-        }
-        HistoryManager::SetHistorys(part->GetDeployDataList());
+        if (!Offers("SelectActionOption") && !Offers("SelectActionElasticOption")) return;
+        driver->Tap(Offers("SelectActionOption") ? "SelectActionOption" : "SelectActionElasticOption");
+        FillInDialog("PushBottonOK", "PushBottonCancel");
     }
     void ChangeSettings() {
-        const Json before = Craft();
-        GoalManager::SetClearType(m_random() % 5);
-        FloorManager::SetFlag(Chance(2), Chance(2), Chance(2), Chance(2));
-        const Json after = Craft();
-        HistoryManager::SetHistorySetting(before["goal"], before["floor"], before["music"], after["goal"],
-                                          after["floor"], after["music"]);
+        driver->Tap("PushButtonGoal");
+        FillInDialog("PushButtonOK", "PushButtonClose");
+    }
+    void EditText() {
+        if (!Offers("SelectActionTextInput")) return;
+        driver->Tap("SelectActionTextInput");
+        driver->Fill("m_InputField", std::to_string(m_random()));
+        driver->Tap("PushButtonOK");
+    }
+    /// Sets some of its controls. OK does nothing if that has changed none.
+    void FillInDialog(std::string_view ok, std::string_view cancel) {
+        driver->Wait(ok);
+        for (const auto& control : DialogManager::ShowingDialog()->object()->GetAllInChildren<ui::Control>()) {
+            if (!control || !control->IsLive() || !Chance(control.As<ui::Dropdown>() ? 2 : 6)) continue;
+            if (const auto toggle = control.As<ui::Toggle>()) toggle->SetOn(!toggle->IsOn());
+            if (const auto slider = control.As<ui::Slider>()) slider->SetValue(Between(slider->Min(), slider->Max()));
+            if (const auto list = control.As<ui::Dropdown>()) list->SetValue(m_random() % list->Options().size());
+        }
+        driver->RunUntil([] { return !CraftBGMManager::Instance()->NowLoading(); });
+        Frames(2);
+        driver->Tap(ok);
+        Frames(10);
+        if (!DialogManager::IsClose()) driver->Tap(cancel);
     }
 
     std::mt19937 m_random{static_cast<unsigned>(GetParam())};
