@@ -99,6 +99,7 @@ void PartsManager::ReleaseGroupParts() {
     const Ref<CraftParts> group = SelectCursor::GetSelectParts();
     if (!group || group->object()->Tag() != Tag::TAG_GROUP) return;
 
+    group->SetHitAction(nullptr);
     for (const Ref<CraftParts>& member : group->Members<CraftParts>()) {
         if (member->HitAction()) member->HitAction()->SetIsUse(true);
         member->ChangeColor();

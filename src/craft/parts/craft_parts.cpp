@@ -29,6 +29,7 @@ void CraftParts::CraftDataInit(const std::shared_ptr<Sprite>& _sprite, Vec3 _sca
 
 void CraftParts::CraftDataInit(const Rect& _bounds) {
     FitFrame({0, 0}, _bounds.Size());
+    SetHingeAxis(IsHinge());
     AddRigidbody();
 }
 

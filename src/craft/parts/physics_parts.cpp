@@ -39,6 +39,8 @@ bool PhysicsParts::IsExplode() const {
 
 void PhysicsParts::Settings(Ref<Object> _model, const std::shared_ptr<DeployParts>& _record) {
     m_PrefabParts = _model;
+    if (const Ref<SpriteRenderer> sprite = _model ? _model->Get<SpriteRenderer>() : nullptr)
+        m_ModelColor = sprite->color;
     m_Uuid = _record->Uuid();
     TakeValues(_record);
 }
@@ -64,8 +66,10 @@ void PhysicsParts::TextInit(const std::string& _text) {
 
 void PhysicsParts::SetHitAction(const Json& _json) {
     if (_json.is_null()) {
-        Destroy(std::exchange(m_HitAction, nullptr));
-        return ChangeColor();
+        const Ref<HitActionObject> removed = std::exchange(m_HitAction, nullptr);
+        Destroy(removed);
+        // A group's reaction has coloured its members.
+        return removed ? removed->ReturnColorGroup() : ChangeColor();
     }
     if (!m_HitAction) m_HitAction = object()->Add<HitActionObject>();
     m_HitAction->Init(_json);
@@ -109,6 +113,7 @@ void PhysicsParts::ChangeColor() {
     if (HitActionUse() || !sprite) return;
     if (HasTag(Tag::TAG_CLEAR_TARGET)) sprite->color = {1, 0, 1, 1};
     if (HasTag(Tag::TAG_PARTS)) sprite->color = {1, 1, 1, 1};
+    if (HasTag(Tag::TAG_CLEAR_RANGE) || HasTag(Tag::TAG_NOT_DRAW)) sprite->color = m_ModelColor;
     if (HasTag(Tag::TAG_CLEAR_RANGE)) UseClearRange(true);
 }
 

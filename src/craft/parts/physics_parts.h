@@ -131,6 +131,8 @@ private:
     bool m_IsKinematic = true;
     float m_Weight = 1, m_GravityScale = 1;
     Ref<Object> m_PrefabParts;
+    /// Before any touch reaction has coloured it.
+    Color m_ModelColor;
     bool m_IsReversalX = false, m_IsReversalY = false, m_IsHinge = false;
     Vec2 m_HingeAnchor{0};
     Ref<HitActionObject> m_HitAction;

@@ -113,7 +113,7 @@ void HitActionObject::ChangeColorGroup() {
     for (const Ref<PhysicsParts>& part : object()->GetAllInChildren<PhysicsParts>()) {
         const bool keepsColor =
             HasAnyTag(*part->object(), {Tag::TAG_CLEAR_RANGE, Tag::TAG_GROUP, Tag::TAG_NOT_DRAW, Tag::TAG_TEXT_OBJECT,
-                                        Tag::TAG_AREA_EFFECTER, Tag::TAG_POINT_EFFECTER});
+                                        Tag::TAG_AREA_EFFECTER, Tag::TAG_POINT_EFFECTER, Tag::TAG_ELASTIC_CODE});
         if (keepsColor || !part->PrefabParts()) continue;
         if (const auto sprite = part->PrefabParts()->Get<SpriteRenderer>())
             sprite->color = GetChengedColor(HitActionType());

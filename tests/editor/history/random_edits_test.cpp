@@ -21,7 +21,9 @@ Json Looks() {
     std::map<std::string, Json> looks;
     for (const auto& part : PartsManager::GetTransform()->GetAllInChildren<CraftParts>()) {
         if (part->IsDoomed() || part->object()->Tag() == define::Tag::TAG_GROUP_TEMP) continue;
-        const auto sprite = part->PrefabParts() ? part->PrefabParts()->GetInChildren<SpriteRenderer>() : nullptr;
+        // A force zone and its touch reaction both colour it, and the later one wins.
+        const bool hasColor = part->PrefabParts() && !part->AreaEffector() && !part->PointEffector();
+        const auto sprite = hasColor ? part->PrefabParts()->GetInChildren<SpriteRenderer>() : nullptr;
         const Ref<Object> hinge = part->object()->FindChild("Frame/HingeAxis");
         looks[part->object()->Name()] = {
             {"color", sprite ? Json{sprite->color.r, sprite->color.g, sprite->color.b} : Json()},

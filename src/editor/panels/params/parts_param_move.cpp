@@ -81,7 +81,6 @@ bool PartsParamMove::ApplyPlainAction(CraftParts& _parts) const {
     _parts.SetIsKinematic(action != MOVE);
     _parts.SetIsHinge(action == HINGE);
     _parts.SetHingeAxis(_parts.IsHinge());
-    if (_parts.HitActionUse()) _parts.HitAction()->ReturnColorGroup();
     _parts.SetHitAction(nullptr);
     return true;
 }
