@@ -92,6 +92,7 @@ const std::map<std::string, void (*)(Driver&, const Arguments&)> kCommands{
     {"up", [](Driver& driver, const Arguments& given) { driver.Up(static_cast<int>(given.Numbers(1)[0])); }},
     {"stroke", Stroke},
     {"type", [](Driver& driver, const Arguments& given) { driver.Type(given.Quoted()); }},
+    {"retype", [](Driver& driver, const Arguments& given) { driver.Retype(given.Quoted()); }},
     {"frames", [](Driver& driver, const Arguments& given) { driver.Frames(static_cast<int>(given.Numbers(1)[0])); }},
     {"shot", [](Driver& driver, const Arguments& given) { driver.Shot(given.Text()); }},
 };

@@ -17,6 +17,8 @@
 #include "engine/ui/text_field.h"
 #include "platform/links.h"
 #include "platform/toast.h"
+#include "platform/web/html_document.h"
+#include "platform/web/web_view.h"
 
 namespace {
 
@@ -132,10 +134,14 @@ void Driver::Type(const std::string& text) {
     Frames();
 }
 
-void Driver::Fill(std::string_view field, const std::string& text) {
-    Tap(field);
+void Driver::Retype(const std::string& text) {
     TextInput::PressKey(EditKey::SelectAll);
     Type(text);
+}
+
+void Driver::Fill(std::string_view field, const std::string& text) {
+    Tap(field);
+    Retype(text);
 }
 
 void Driver::Choose(std::string_view dropdown, std::string_view option) {
@@ -198,6 +204,8 @@ std::optional<std::string> Driver::TextOf(const Object& object) {
     if (const auto field = object.Get<ui::TextField>()) return field->Value();
     if (const auto dropdown = object.Get<ui::Dropdown>()) return dropdown->Caption();
     if (const auto toast = object.Get<platform::Toast>()) return toast->Message();
+    if (const auto view = object.Get<platform::WebView>(); view && view->Visibility() && view->Page())
+        return view->Page()->IsComplete() ? view->Page()->Document()->Text() : "";
     return {};
 }
 

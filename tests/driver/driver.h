@@ -49,6 +49,8 @@ public:
     void Stroke(const std::vector<Vec2>& points);
     /// Types into the focused field and ends the editing.
     void Type(const std::string& text);
+    /// The same in place of all that the field holds.
+    void Retype(const std::string& text);
     /// Taps a text field and replaces all its text.
     void Fill(std::string_view field, const std::string& text);
     /// Opens a drop-down and taps the option with that text.

@@ -2,12 +2,23 @@
 
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "platform/plugins.h"
 #include "scenes/launch.h"
+
+namespace {
+
+/// The machine that runs the tests may have no network.
+struct ConnectedPlugins : platform::Plugins {
+    bool IsNetworkReachable() override { return true; }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     return GameMain(argc, argv, [](GameOptions options) {
         options.display.mode = DisplayOptions::Mode::Offscreen;
         Driver driver(options.display);
+        platform::Plugins::Replace(std::make_unique<ConnectedPlugins>());
         LaunchGame(options);
         Scenes::LoadRequested();
         for (std::string line; std::getline(std::cin, line);)

@@ -52,6 +52,11 @@ std::string Program::ReadLine() const {
     return line;
 }
 
+bool Program::HasOutput() const {
+    char byte;
+    return recv(m_socket, &byte, 1, MSG_PEEK) == 1;
+}
+
 void Program::Signal(int signal) const {
     if (m_pid) kill(m_pid, signal);
 }

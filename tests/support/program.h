@@ -17,6 +17,8 @@ public:
     void WriteLine(const std::string& line) const;
     /// Without its line break; empty once the output has ended.
     std::string ReadLine() const;
+    /// Waits for more output, or for its end.
+    bool HasOutput() const;
     void Signal(int signal) const;
     /// Closes its input and waits for its end: the exit status, or minus the signal that ended it.
     int Finish();
