@@ -159,7 +159,7 @@ TEST_F(AccountJourney, HelpAndInformationShowAndFeedbackKeepsTheSecret) {
                                                          {"PushButtonVelmorGames", "ゲーム一覧"}};
     for (const auto& [button, title] : pages) {
         player.Tap(button);
-        player.Until(title, [&] { return player.TextOf("WebView").find(title) != std::string::npos; });
+        player.Until(title, [&] { return player.TextOf("WebView").starts_with(fmt::format("\n{}\n", title)); });
         player.Look(button);
     }
 

@@ -131,7 +131,7 @@ TEST_F(CraftJourney, ABannedWordInATextPartOrATitleCanBeMended) {
     player.TrySave();
     player.Acknowledge(kBanned);
     player.Wait("PushButtonPartsList");
-    player.Tap(player.Parts().back()["name"]);
+    player.Do("stroke 0 0");
     WriteText("がんばれ");
     player.Save();
 

@@ -100,6 +100,11 @@ std::vector<Json> Player::Parts() {
     return parts;
 }
 
+void Player::Arrive(const std::string& target) {
+    Wait(target);
+    Until("the fade to end", [this] { return !Sees("FadeManager"); });
+}
+
 void Player::FirstStart(const std::string& name) {
     TapAll({"PushButtonClose", Showing("OK"), "GotoMainMenu"});
     Fill("m_EditName", name);
@@ -114,7 +119,7 @@ void Player::Continue() {
 
 void Player::Create(int slot) {
     Tap(Slot(slot));
-    Wait("PushButtonPartsList");
+    Arrive("PushButtonPartsList");
 }
 
 void Player::Edit(int slot) {

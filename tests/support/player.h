@@ -54,7 +54,7 @@ public:
     void FirstStart(const std::string& name = "ためし");
     /// From the title to the menu.
     void Continue();
-    void WaitForMenu() { Wait("Page0"); }
+    void WaitForMenu() { Arrive("Page0"); }
     /// The target that stands for a slot's button.
     static std::string Slot(int number) { return Showing(fmt::format("{:03}", number)); }
     /// From the menu to the editor, by an empty slot and by a used one.
@@ -71,6 +71,8 @@ public:
 private:
     static std::string Argument(const std::string& target);
     std::vector<Json> Objects() { return Do("tree").at("objects"); }
+    /// Waits for the target in a new scene, and for that to have faded in.
+    void Arrive(const std::string& target);
     void Start();
     void Quit();
     /// Passes over the log. Empty once the game has ended.
