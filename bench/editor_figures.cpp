@@ -1,10 +1,10 @@
 #include "craft/manager/parts_manager.h"
-#include "craft_scene.h"
 #include "editor/history/history_manager.h"
 #include "editor/selection/select_cursor.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "figure.h"
+#include "support/craft_scene.h"
 #include "support/crafts.h"
 
 namespace {

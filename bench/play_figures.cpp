@@ -1,11 +1,11 @@
 #include "craft/manager/parts_manager.h"
 #include "craft/play/physics_draw_manager.h"
-#include "craft_scene.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "figure.h"
 #include "pile.h"
+#include "support/craft_scene.h"
 #include "support/crafts.h"
 #include "support/goals.h"
 

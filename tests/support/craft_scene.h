@@ -10,16 +10,18 @@ class CraftScene {
 public:
     using PLAY_MODE = velmor::physics::craft::PLAY_MODE;
 
-    explicit CraftScene(std::shared_ptr<velmor::physics::craft::PartsStorageManager> craft);
+    using Document = std::shared_ptr<velmor::physics::craft::PartsStorageManager>;
+
+    explicit CraftScene(Document craft, DisplayOptions::Mode display = DisplayOptions::Mode::Software);
+
+    /// Loads the scene anew and starts to build the craft in it.
+    void StartOver(Document craft);
 
     /// Runs frames until the screen of that mode has opened and come to rest.
     void WaitFor(PLAY_MODE mode);
 
-private:
-    TempDir m_folder;
-    LogCapture m_log;
-
-public:
+    TempDir folder;
+    LogCapture log;
     /// After the folder, so that the application ends before that is removed.
-    Driver driver{{.mode = DisplayOptions::Mode::Software}};
+    Driver driver;
 };

@@ -1,4 +1,4 @@
-#include "craft_scene.h"
+#include "support/craft_scene.h"
 
 #include "app/dialogs/dialog_manager.h"
 #include "craft/manager/parts_manager.h"
@@ -10,17 +10,22 @@
 
 using namespace velmor::physics::craft;
 
-CraftScene::CraftScene(std::shared_ptr<PartsStorageManager> craft) {
-    OpenGameData({.data = m_folder.Path()});
+CraftScene::CraftScene(Document craft, DisplayOptions::Mode display) : driver({.mode = display}) {
+    OpenGameData({.data = folder.Path()});
     InstallContent();
+    StartOver(std::move(craft));
+    WaitFor(PLAY_MODE::CRAFT);
+}
+
+void CraftScene::StartOver(Document craft) {
     CraftStateManager::SetCraftStartMode(PLAY_MODE::CRAFT);
     Scenes::Load("02_Craft");
+    driver.Frames();
     driver.RunUntil([] { return PartsManager::PartsMasterData() != nullptr; }, "the catalogue");
 
     CraftStateManager::SetPlayMode(PLAY_MODE::LOAD_CRAFT);
     PhysicsPersonalManager::UpDateEditData(std::move(craft));
     PartsManager::LoadCraftPartsList();
-    WaitFor(PLAY_MODE::CRAFT);
 }
 
 void CraftScene::WaitFor(PLAY_MODE mode) {
