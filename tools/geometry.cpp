@@ -42,17 +42,6 @@ Points Bezier(const Points& controls, int steps) {
     return curve;
 }
 
-struct Edge {
-    Vec2 start, direction;
-};
-
-/// Where an edge that follows another really starts.
-Vec2 Meeting(const Edge& first, const Edge& second) {
-    const float turn = Cross(first.direction, second.direction);
-    if (std::abs(turn) < 1e-3f) return second.start;
-    return first.start + first.direction * (Cross(second.start - first.start, second.direction) / turn);
-}
-
 }  // namespace
 
 Points Arc(Vec2 center, float radius, float from, float to) {
@@ -133,26 +122,6 @@ Points Tidied(const Points& outline) {
     if (tidy.size() > 1 && glm::distance(tidy.front(), tidy.back()) <= kSamePoint) tidy.pop_back();
     if (Area(tidy) < 0) std::ranges::reverse(tidy);
     return tidy;
-}
-
-Points Inset(const Points& outline, float distance) {
-    std::vector<Edge> edges;
-    for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 direction = glm::normalize(Next(outline, i) - outline[i]);
-        edges.push_back({outline[i] + Left(direction) * distance, direction});
-    }
-    while (edges.size() >= 3) {
-        Points corners;
-        for (size_t i = 0; i < edges.size(); ++i) corners.push_back(Meeting(Previous(edges, i), edges[i]));
-        std::vector<float> lengths;
-        for (size_t i = 0; i < edges.size(); ++i)
-            lengths.push_back(glm::dot(Next(corners, i) - corners[i], edges[i].direction));
-
-        const auto shortest = std::ranges::min_element(lengths);
-        if (*shortest >= 0) return corners;
-        edges.erase(edges.begin() + (shortest - lengths.begin()));
-    }
-    return {};
 }
 
 float Area(const Points& outline) {

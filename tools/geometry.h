@@ -23,8 +23,6 @@ Points Mirrored(Points half);
 Points Rounded(const Points& outline, float reach);
 /// Counter-clockwise, and without repeated corners.
 Points Tidied(const Points& outline);
-/// Every edge moved to its left; edges that this squeezes out are dropped.
-Points Inset(const Points& outline, float distance);
 
 /// Negative for a clockwise outline.
 float Area(const Points& outline);

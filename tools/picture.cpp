@@ -20,9 +20,8 @@ struct Band {
     float width, opacity;
 };
 /// The glow, from faint to bright, and last the line itself.
-constexpr Band kPartBands[] = {{0.068f, 0.07f}, {0.056f, 0.1f}, {0.044f, 0.2f}, {0.03f, 1}};
 constexpr Band kIconBands[] = {{0.09f, 0.06f}, {0.055f, 0.14f}, {0.022f, 1}};
-constexpr Band kDetail{0.018f, 0.6f}, kIconDetail{0.02f, 0.85f};
+constexpr Band kIconDetail{0.02f, 0.85f};
 
 /// A drawing in world units.
 class Svg {
@@ -70,18 +69,23 @@ private:
     std::string m_body;
 };
 
+engine::Json LinesToJson(const std::vector<Points>& lines) {
+    engine::Json list = engine::Json::array();
+    for (const Points& line : lines) {
+        if (line.empty()) continue;
+        engine::Json& points = list.emplace_back();
+        for (const Vec2 point : line) points.push_back(ToJson(point));
+    }
+    return list;
+}
+
 }  // namespace
 
 std::string PartSprite(const Shape& shape) {
-    const engine::Color white;
-    Svg svg(BoundsOf(shape.outline));
-    svg.Fill({shape.outline, shape.hole}, white, shape.fill);
-    svg.Stroke(shape.details, false, white, {kDetail.width * shape.weight, kDetail.opacity});
-    for (const auto [width, opacity] : kPartBands) {
-        const float depth = width * shape.weight;
-        svg.Fill({shape.outline, Inset(shape.outline, depth), Inset(shape.hole, depth), shape.hole}, white, opacity);
-    }
-    return svg.Payload();
+    return engine::WriteJson({{"outlines", LinesToJson({shape.outline, shape.hole})},
+                              {"details", LinesToJson(shape.details)},
+                              {"fill", shape.fill},
+                              {"weight", shape.weight}});
 }
 
 std::string IconSprite(const std::vector<Shape>& shapes) {

@@ -9,8 +9,7 @@
 
 namespace content {
 
-/// White, for the game to tint. Its line and glow lie inside the outline, so at any scale the picture ends exactly
-/// where the collider does, and its bounds are the shape's.
+/// Line art, which is white, for the game to tint, and has the shape's bounds.
 std::string PartSprite(const Shape& shape);
 
 /// The shapes together, fitted into a square.

@@ -13,6 +13,9 @@
 namespace velmor::physics::craft {
 namespace {
 
+/// A new cord is thinner than a pixel.
+constexpr float kGlow = 0.05f;
+
 float WidthOf(int32_t hundredths) { return static_cast<float>(hundredths) / 100; }
 
 }  // namespace
@@ -76,6 +79,7 @@ void ElasticCordObject::CreateLine() {
     if (!m_LineRenderer) m_LineRenderer = object()->Add<LineRenderer>();
     if (const auto material = Resources::Load<LineMaterial>(define::ResorcesPath::MATERIAL_ELASTIC_CORD))
         m_LineRenderer->SetColor(material->color);
+    m_LineRenderer->glow = kGlow;
     m_LineRenderer->worldSpace = true;
     m_LineRenderer->style.width = WidthOf(m_ElasticCordData.LineThick);
     PlaceLine();

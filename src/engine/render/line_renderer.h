@@ -14,6 +14,8 @@ public:
     /// Whether the points are in the world rather than in the object's own space.
     bool worldSpace = false;
     LineStyle style;
+    /// How far a faint light reaches on either side, which keeps even a hairline in sight.
+    float glow = 0;
 
     void SetColor(Color color) { style.startColor = style.endColor = color; }
 

@@ -147,7 +147,7 @@ void Painter::FillRect(const Rect& rect, Color color) {
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
     const Pixel tinted = Tinted(color);
     if (tinted.a == 0 || IsClipped(ToPixels(rect))) return;
-    const TextureRegion region = sprite.RegionFor(rect.Size() * Density());
+    const TextureRegion region = sprite.RegionFor(rect.Size() * Density(), m_clips.front().Size().y);
     if (region.texture)
         AddRegion(region, rect, tinted);
     else
@@ -164,7 +164,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, float borderSca
     // In a rectangle too small for it the border shrinks, keeping its shape.
     const Vec2 room = rect.Size() / glm::max(low + high, 1e-6f);
     const float scale = std::min({borderScale, room.x, room.y});
-    const TextureRegion region = sprite.RegionFor(sprite.Size() * scale * Density());
+    const TextureRegion region = sprite.RegionFor(sprite.Size() * scale * Density(), m_clips.front().Size().y);
     if (!region.texture) return FillRect(rect, color);
 
     const Vec2 uvMin(region.topLeft.x, region.bottomRight.y);

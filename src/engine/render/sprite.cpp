@@ -12,6 +12,7 @@
 #include "engine/core/paths.h"
 #include "engine/io/file.h"
 #include "engine/render/atlas.h"
+#include "engine/render/line_art.h"
 
 namespace engine {
 namespace {
@@ -120,6 +121,37 @@ private:
     std::vector<Raster> m_rasters;
 };
 
+/// Line art in the atlas, at each of the sizes at which it has been drawn.
+class Sprite::Tracings {
+public:
+    explicit Tracings(LineArt art) : m_art(std::move(art)) {}
+
+    const TextureRegion& RegionFor(Vec2 pixels, float viewHeight) {
+        const float lineWidth = std::max(viewHeight * kLineShare, kThinnestLine);
+        const int x = StepOf(pixels.x), y = StepOf(pixels.y), line = StepOf(lineWidth);
+        AtlasEntry& entry = m_entries[x | y << 8 | line << 16];
+        if (!entry.IsPresent()) {
+            const Vec2 size(LengthOf(x), LengthOf(y));
+            entry = Atlas::Shared().Add(m_art.Trace(glm::min(glm::round(size), kMaxTexels), size, lineWidth));
+        }
+        return entry.region;
+    }
+
+private:
+    /// An outline's width as a share of the view's height, and in pixels where the view is as small as a thumbnail.
+    static constexpr float kLineShare = 1 / 260.0f, kThinnestLine = 1.2f;
+    /// A tracing is stretched by at most 9 %, unless it is far larger than the screen.
+    static constexpr float kStepsPerDoubling = 4, kMaxTexels = 1024, kMaxPixels = 4096;
+
+    static int StepOf(float length) {
+        return static_cast<int>(std::log2(length > 1 ? std::min(length, kMaxPixels) : 1) * kStepsPerDoubling + 0.5f);
+    }
+    static float LengthOf(int step) { return std::exp2(static_cast<float>(step) / kStepsPerDoubling); }
+
+    LineArt m_art;
+    std::unordered_map<int, AtlasEntry> m_entries;
+};
+
 Sprite::Sprite(Vec2 size, Vec2 pivot) : m_bounds{-pivot * size, (1.0f - pivot) * size} {}
 
 Sprite::~Sprite() = default;
@@ -129,6 +161,14 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svg, Vec2 size, Vec2 pivot) 
     if (!ownSize) return nullptr;
     std::shared_ptr<Sprite> sprite(new Sprite(size, pivot));
     sprite->m_svg = std::make_unique<Svg>(std::move(svg), *ownSize);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromLineArt(LineArt art) {
+    const Rect bounds = art.Bounds();
+    if (!(bounds.Size().x > 0.001f && bounds.Size().y > 0.001f)) return nullptr;
+    std::shared_ptr<Sprite> sprite(new Sprite(bounds.Size(), -bounds.min / bounds.Size()));
+    sprite->m_tracings = std::make_unique<Tracings>(std::move(art));
     return sprite;
 }
 
@@ -166,7 +206,8 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string bytes) {
     return size ? FromSvg(std::move(bytes), *size / kPixelsPerUnit) : nullptr;
 }
 
-TextureRegion Sprite::RegionFor(Vec2 pixels) const {
+TextureRegion Sprite::RegionFor(Vec2 pixels, float viewHeight) const {
+    if (m_tracings) return m_tracings->RegionFor(pixels, viewHeight);
     return m_svg ? m_svg->RegionFor(pixels) : TextureRegion{.texture = m_texture.get()};
 }
 

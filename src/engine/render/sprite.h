@@ -10,6 +10,7 @@ namespace engine {
 
 class Bitmap;
 class Texture;
+struct LineArt;
 struct TextureRegion;
 
 /// A picture with a size in units. Its pivot, given from (0, 0) at the bottom left to (1, 1), is its origin.
@@ -21,6 +22,8 @@ public:
     /// an SVG with a viewBox or a width and height. Shapes, strokes and gradients are drawn; text, filters, masks
     /// and <use> are not.
     static std::shared_ptr<Sprite> FromSvg(std::string svg, Vec2 size, Vec2 pivot = Vec2(0.5f));
+    /// Its lines are equally wide on the screen at any scale and zoom. Null unless the art has an area.
+    static std::shared_ptr<Sprite> FromLineArt(LineArt art);
     static std::shared_ptr<Sprite> FromBitmap(Bitmap bitmap, float pixelsPerUnit = kPixelsPerUnit,
                                               Vec2 pivot = Vec2(0.5f));
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = kPixelsPerUnit,
@@ -50,14 +53,16 @@ public:
 private:
     friend class Painter;
     class Svg;
+    class Tracings;
 
     Sprite(Vec2 size, Vec2 pivot);
 
     /// The picture for drawing the whole sprite this many pixels large; without a texture for the plain one.
-    TextureRegion RegionFor(Vec2 pixels) const;
+    TextureRegion RegionFor(Vec2 pixels, float viewHeight) const;
 
     Rect m_bounds;
     std::unique_ptr<Svg> m_svg;
+    std::unique_ptr<Tracings> m_tracings;
     std::shared_ptr<Texture> m_texture;
 };
 

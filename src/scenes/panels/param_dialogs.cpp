@@ -73,14 +73,14 @@ Piece<ui::Stack> CaptionedRow(const Builder& column, std::string caption) {
     return row;
 }
 
-/// A card's title and explanation, which give way to a notice when the selection has no use for the card.
+/// A card's title, and its explanation, which gives way to a notice when the selection has no use for the card.
 void AddCardHead(const Box& card, PartPanel& panel, const std::string& title, std::string hint) {
     const auto head = card.Row(kCardGap);
-    panel.disableText.push_back(head.Label(title, kCardTitle).Width(kCaptionWidth));
+    head.Label(title, kCardTitle).Width(kCaptionWidth);
     const auto line = head.Label(std::move(hint), {kHintSize, kMuted});
     const Box mask = line.Child("Overlay").Fill({-4, -2}).Hide();
     mask.Plate(Mix(kSurface, kLine, 0.05f), {.a = 0}, 0, 6);
-    mask.Label("このパーツでは設定できません", {kHintSize, kMuted.WithAlpha(0.7f)}).Fill({4, 0});
+    mask.Label("このパーツでは設定できません", {kHintSize, kMuted}).Fill({4, 0});
     panel.disableMask.push_back(mask.object());
 }
 

@@ -49,7 +49,7 @@ void DressIconButton(Ref<ui::Button> button, Handler handler, std::string_view i
     const Box box(button->area());
     DressButton(button, std::move(handler), color);
     box.Icon(icon, 36, Mix(color, kWhite, color == kPink ? 1 : 0.55f)).At(kMiddle, {0, caption.empty() ? 0 : 9});
-    if (!caption.empty()) AddCaption(box, std::move(caption), kCaptionSize).Band(kBottom, 18, 5, 3);
+    if (!caption.empty()) AddCaption(box, std::move(caption), kCaptionSize).Band(kBottom, 18, 5, 5);
 }
 
 Piece<ui::Button> Builder::Button(Handler handler, std::string caption) const {

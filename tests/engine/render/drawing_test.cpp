@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
+#include "engine/render/line_art.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -50,6 +51,26 @@ struct Drawing : EngineTest {
 
     Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
 };
+
+TEST_F(Drawing, LineArtKeepsItsLineWidthAtAnyScaleAndZoom) {
+    const auto frame = Put(
+        Sprite::FromLineArt({.outlines = {{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}}}), kWhite, {});
+    // The light between the middle of the screen and one of its edges, in white pixels.
+    const auto light = [](const Bitmap& screen, glm::ivec2 step) {
+        float sum = 0;
+        for (glm::ivec2 at = Display::Size() / 2; at.x >= 0 && at.y >= 0; at -= step) sum += screen.At(at.x, at.y).r;
+        return sum / 255;
+    };
+    const float usual = light(Graphics::Screenshot(), {1, 0});
+    EXPECT_GT(usual, 2);
+    for (const auto& [scale, zoom] : {std::pair{Vec2(16, 0.4f), 5.f}, {{9, 9}, 5}, {{1, 3}, 2}, {{2, 20}, 15}}) {
+        frame->object()->SetLocalScale({scale, 1});
+        camera->size = zoom;
+        const Bitmap screen = Graphics::Screenshot();
+        for (const glm::ivec2 step : {glm::ivec2(1, 0), {0, 1}})
+            EXPECT_NEAR(light(screen, step), usual, usual / 5) << scale.x << " by " << scale.y;
+    }
+}
 
 TEST_F(Drawing, GoesBySortingOrderThenDepthThenAge) {
     Square(kRed, {-2, 0, 5})->sortingOrder = 1;

@@ -9,6 +9,7 @@
 #include "engine/io/bundle/bundle_manifest.h"
 #include "engine/io/bundle/bundled_template.h"
 #include "engine/io/file.h"
+#include "engine/render/line_art.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ namespace {
 
 std::shared_ptr<Asset> DecodeSprite(const std::string& payload, AssetBundle&) {
     const Fields fields = Fields::Parse(payload);
+    if (fields.Has("outlines")) {
+        using Lines = std::vector<LineArt::Line>;
+        return Sprite::FromLineArt({fields.Get<Lines>("outlines"), fields.Get<Lines>("details"),
+                                    fields.Get<float>("fill"), fields.Get<float>("weight")});
+    }
     return Sprite::FromSvg(fields.Get<std::string>("svg"), fields.Get<Vec2>("size"), fields.Get("pivot", Vec2(0.5f)));
 }
 
