@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "figure.h"
@@ -31,6 +32,8 @@ private:
 };
 
 double WarmStartSeconds() {
+    // Opening no sound card prints pages of complaints, and a real one should not play during a measurement.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const Installation installation;
     std::vector<double> times(5);
     for (double& time : times) {

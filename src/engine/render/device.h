@@ -28,6 +28,7 @@ struct Device {
     /// Throws std::logic_error unless the display is open.
     static const std::shared_ptr<Device>& Current();
 
+    bool isOnScreen = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
 };

@@ -65,6 +65,7 @@ void Display::Open(const DisplayOptions& options) {
     Font::CheckInstalled();
     StartVideo(options.mode);
     auto device = std::make_shared<Device>();
+    device->isOnScreen = options.mode == DisplayOptions::Mode::Window;
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -137,7 +137,13 @@ void DrawScreen(const Texture* screen) {
 
 void Graphics::DrawFrame() {
     DrawScreen(nullptr);
-    SDL_RenderPresent(Device::Current()->renderer);
+    const Device& device = *Device::Current();
+    if (device.isOnScreen) return SDL_RenderPresent(device.renderer);
+
+    // Without a screen, presenting waits for nothing and the driver piles frames up. Reading a pixel finishes this one.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(device.renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 Bitmap Graphics::Screenshot() {
