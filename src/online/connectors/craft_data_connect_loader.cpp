@@ -7,6 +7,7 @@
 #include "craft/tags.h"
 #include "editor/craft_bgm_manager.h"
 #include "editor/screens/craft_mode_ui_manager.h"
+#include "online/banned_word_notice.h"
 #include "online/webapi/account_endpoints.h"
 #include "online/webapi/craft_endpoints.h"
 
@@ -42,6 +43,16 @@ void OpenEmptyEditor() {
     UpdateEditorButtons();
 }
 
+/// The server may have stored an upload whose answer never came. A slot that was empty can then hold nothing but this
+/// craft, and must not refuse it from now on.
+void ClaimSlotIfUnanswered(int32_t code) {
+    const bool isUnanswered = code == BrixWebApiErrorCode::ERROR_HTTP_TIMEOUT ||
+                              code == BrixWebApiErrorCode::ERROR_HTTP_CONNECTION ||
+                              code == BrixWebApiErrorCode::ERROR_PARSE_RESPONSE;
+    if (isUnanswered && CraftStateManager::CraftStartMode() == PLAY_MODE::CRAFT)
+        *SceneVurizozData::IsSlotDataOverwrite = true;
+}
+
 }  // namespace
 
 void CraftDataConnectLoader::StartDownloadOwnCraftData(int32_t _slotNo) {
@@ -68,9 +79,9 @@ void CraftDataConnectLoader::StartUploadCraftData(bool _public, Action _successf
 }
 
 Task CraftDataConnectLoader::DownloadOwnCraftData(int32_t _slotNo) {
-    const auto api = WebApiFactory::CreateWebApi<BrixWebApiDownloadOwnSlot>();
-    api->Request().SlotNo = _slotNo;
-    return Exchange(api, Indicator::Shown, [](const auto& answer) {
+    BrixWebApiDownloadOwnSlotRequest request;
+    request.SlotNo = _slotNo;
+    return CallWebApi<BrixWebApiDownloadOwnSlot>(request, kIndicator, [](const auto& answer) {
         if (answer.GetLastErrorCode() == ErrorCode::OK) return OpenInEditor(answer.CraftData);
         // What is built in the empty editor must not replace the stored craft.
         *SceneVurizozData::IsSlotDataOverwrite = false;
@@ -95,9 +106,9 @@ Task CraftDataConnectLoader::CheckNgwordList(Action _afterProcess) {
 }
 
 Task CraftDataConnectLoader::CheckNgword(std::string _text) {
-    const auto api = WebApiFactory::CreateWebApi<BrixWebApiCheckNgword>();
-    api->Request().CheckText = std::move(_text);
-    return Exchange(api, Indicator::None, [this](const auto& answer) {
+    BrixWebApiCheckNgwordRequest request;
+    request.CheckText = std::move(_text);
+    return CallWebApi<BrixWebApiCheckNgword>(request, kNoIndicator, [this](const auto& answer) {
         const int32_t code = answer.GetLastErrorCode();
         if (code == ErrorCode::OK) return;
         m_IsNgWorFailed = true;
@@ -107,21 +118,19 @@ Task CraftDataConnectLoader::CheckNgword(std::string _text) {
 }
 
 template <class API>
-Task CraftDataConnectLoader::Upload(Ref<API> _api, bool _public, Action _successfulAfter, Action _failAfter) {
-    constexpr bool kMayRefuseSlot = requires { _api->Request().OverWriteFlag; };
+Task CraftDataConnectLoader::Upload(RequestOf<API> _request, bool _public, Action _successfulAfter, Action _failAfter) {
+    constexpr bool kMayRefuseSlot = requires { _request.OverWriteFlag; };
     m_LastUploadCraftID = -1;
     m_LastUploadCraftDataTitle.clear();
     const auto document = PhysicsPersonalManager::EditData();
-    if (!document) {
-        _api->Dispose();
-        co_return ShowUploadFailure(ErrorCode::ERROR_CLIENT_EXCEPTION, kMayRefuseSlot, _failAfter);
-    }
+    if (!document) co_return ShowUploadFailure(ErrorCode::ERROR_CLIENT_EXCEPTION, kMayRefuseSlot, _failAfter);
 
-    _api->Request().SlotNo = *SceneVurizozData::SelectSaveSlotID;
-    _api->Request().CraftData = document;
-    _api->Request().PublicFlag = _public;
-    co_await Exchange(_api, Indicator::Shown, [&](const auto& answer) {
+    _request.SlotNo = *SceneVurizozData::SelectSaveSlotID;
+    _request.CraftData = document;
+    _request.PublicFlag = _public;
+    co_await CallWebApi<API>(_request, kIndicator, [&](const auto& answer) {
         const int32_t code = answer.GetLastErrorCode();
+        ClaimSlotIfUnanswered(code);
         if (code != ErrorCode::OK) return ShowUploadFailure(code, kMayRefuseSlot, _failAfter);
         m_LastUploadCraftID = answer.CraftID;
         m_LastUploadCraftDataTitle = document->TitleText();
@@ -131,13 +140,13 @@ Task CraftDataConnectLoader::Upload(Ref<API> _api, bool _public, Action _success
 
 Task CraftDataConnectLoader::UploadCraftDataBeforeCheckAlreadyUpdate(bool _public, Action _successfulAfter,
                                                                      Action _failAfter, bool _overwrite) {
-    const auto api = WebApiFactory::CreateWebApi<BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdate>();
-    api->Request().OverWriteFlag = _overwrite;
-    return Upload(api, _public, _successfulAfter, _failAfter);
+    BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateRequest request;
+    request.OverWriteFlag = _overwrite;
+    return Upload<BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdate>(request, _public, _successfulAfter, _failAfter);
 }
 
 Task CraftDataConnectLoader::UploadCraftData(bool _public, Action _successfulAfter, Action _failAfter) {
-    return Upload(WebApiFactory::CreateWebApi<BrixWebApiUploadCraftData>(), _public, _successfulAfter, _failAfter);
+    return Upload<BrixWebApiUploadCraftData>({}, _public, _successfulAfter, _failAfter);
 }
 
 void CraftDataConnectLoader::ShowUploadFailure(int32_t _code, bool _mayRefuseSlot, Action _failAfter) {

@@ -32,7 +32,7 @@ private:
                                                  bool _overwrite);
     Task UploadCraftData(bool _public, Action _successfulAfter, Action _failAfter);
     template <class API>
-    Task Upload(Ref<API> _api, bool _public, Action _successfulAfter, Action _failAfter);
+    Task Upload(RequestOf<API> _request, bool _public, Action _successfulAfter, Action _failAfter);
     static void ShowUploadFailure(int32_t _code, bool _mayRefuseSlot, Action _failAfter);
 
     int64_t m_LastUploadCraftID = -1;

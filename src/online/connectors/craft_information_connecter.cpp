@@ -1,6 +1,7 @@
 #include "online/connectors/craft_information_connecter.h"
 
 #include "app/state/scene_vurizoz_data.h"
+#include "online/banned_word_notice.h"
 #include "online/webapi/craft_endpoints.h"
 #include "shell/menu/menu_page_craft.h"
 
@@ -9,10 +10,10 @@ using namespace velmor::physics::craft::webapi;
 namespace {
 
 template <class API>
-Ref<API> ForSelectedCraft() {
-    const auto api = WebApiFactory::CreateWebApi<API>();
-    api->Request().CraftID = (*SceneVurizozData::SlotData)->CraftID;
-    return api;
+RequestOf<API> ForSelectedCraft() {
+    RequestOf<API> request;
+    request.CraftID = (*SceneVurizozData::SlotData)->CraftID;
+    return request;
 }
 
 void ShowOutcome(const SlotDataResponse& answer, const Action& showNotice) {
@@ -39,7 +40,7 @@ void CraftInformationConnecter::StartReleaseCraftData(std::string _title, int32_
 void CraftInformationConnecter::StartCloseCraftData() { Instance()->StartTask(CloseCraftData()); }
 
 Task CraftInformationConnecter::GetCraftList() {
-    return Exchange(WebApiFactory::CreateWebApi<BrixWebApiGetCraftList>(), Indicator::Shown, [](const auto& answer) {
+    return CallWebApi<BrixWebApiGetCraftList>({}, kIndicator, [](const auto& answer) {
         if (answer.GetLastErrorCode() != ErrorCode::OK)
             return DialogManager::StartDialogCommon("リストの取得に失敗しました。", {}, "OK");
         MenuPageCraft::SetPage(answer.CraftPageCount, answer.CraftSlotDataList);
@@ -48,9 +49,9 @@ Task CraftInformationConnecter::GetCraftList() {
 
 Task CraftInformationConnecter::UpdataCraftInformation(CraftDataCommentary _infoData, bool _isRelase,
                                                        Action _onAccepted) {
-    const auto api = ForSelectedCraft<BrixWebApiUpdateCraftInformation>();
-    api->Request().CraftUpdateData = std::move(_infoData);
-    return Exchange(api, Indicator::Shown, [=](const auto& answer) {
+    auto request = ForSelectedCraft<BrixWebApiUpdateCraftInformation>();
+    request.CraftUpdateData = std::move(_infoData);
+    return CallWebApi<BrixWebApiUpdateCraftInformation>(request, kIndicator, [=](const auto& answer) {
         const int32_t code = answer.GetLastErrorCode();
         if (code == ErrorCode::ERROR_NG_WORD) return ShowBannedWord(DialogManager::StartDialogInfoEdit);
         if (code != ErrorCode::OK || !_isRelase) ShowOutcome(answer, DialogManager::StartDialogUpdatedInformation);
@@ -66,8 +67,8 @@ Task CraftInformationConnecter::ReleaseCraftDataStep(CraftDataCommentary _infoDa
 
 template <class API>
 Task CraftInformationConnecter::ChangeVisibility(Action _showNotice) {
-    return Exchange(ForSelectedCraft<API>(), Indicator::Shown,
-                    [=](const auto& answer) { ShowOutcome(answer, _showNotice); });
+    return CallWebApi<API>(ForSelectedCraft<API>(), kIndicator,
+                           [=](const auto& answer) { ShowOutcome(answer, _showNotice); });
 }
 
 Task CraftInformationConnecter::ReleaseCraftData() {

@@ -1,9 +1,7 @@
 #include "online/connectors/handoff_code_connector.h"
 
-#include "app/dialogs/dialog_manager.h"
 #include "app/state/game_data.h"
 #include "online/webapi/account_endpoints.h"
-#include "online/webapi/call_web_api.h"
 #include "online/webapi/preference.h"
 #include "shell/title/rule_consent.h"
 #include "shell/title/title_manager.h"

@@ -57,10 +57,10 @@ Task ShareSnsConnector::Tweet(std::string msg, std::optional<int64_t> craftID) {
 }
 
 Task ShareSnsConnector::GetThumbnailLarge(int64_t craftID) {
-    const auto api = WebApiFactory::CreateWebApi<BrixWebApiGetThumbnailLarge>();
-    api->Request().CraftID = craftID;
+    BrixWebApiGetThumbnailLargeRequest request;
+    request.CraftID = craftID;
     RemoveThumbnail();
-    return Exchange(api, Indicator::Shown, [this, craftID](const auto& answer) {
+    return CallWebApi<BrixWebApiGetThumbnailLarge>(request, kIndicator, [this, craftID](const auto& answer) {
         const bool hasPicture = answer.GetLastErrorCode() == ErrorCode::OK && !answer.Thumbnail->BinaryData().empty();
         m_Thumbnail = hasPicture ? answer.Thumbnail : SmallThumbnailOf(craftID);
         DialogManager::RestartHoldDialog();

@@ -28,9 +28,9 @@ Task SlotThumbnailLoader::LoadThumbnails() {
 }
 
 Task SlotThumbnailLoader::GetThumbnail(int64_t craftID, Ref<SaveSlotCheck> slot) {
-    const auto api = WebApiFactory::CreateWebApi<BrixWebApiGetThumbnail>();
-    api->Request().CraftID = craftID;
-    return Exchange(api, Indicator::None, [this, craftID, slot](const auto& answer) {
+    BrixWebApiGetThumbnailRequest request;
+    request.CraftID = craftID;
+    return CallWebApi<BrixWebApiGetThumbnail>(request, kNoIndicator, [this, craftID, slot](const auto& answer) {
         if (const int32_t code = answer.GetLastErrorCode(); code != ErrorCode::OK)
             Log::Warning("BrixWebApiGetThumbnail CraftID = {} error={}", craftID, code);
         else if (!m_IsLoadBreak && slot)

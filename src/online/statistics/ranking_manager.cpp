@@ -5,6 +5,7 @@
 #include "app/state/scene_vurizoz_data.h"
 #include "app/widgets/tabs.h"
 #include "app/widgets/usable_button.h"
+#include "online/banned_word_notice.h"
 #include "online/webapi/account_endpoints.h"
 #include "online/webapi/call_web_api.h"
 #include "online/webapi/craft_endpoints.h"
@@ -100,9 +101,8 @@ Task RankingManager::UpDateUserName(std::string _userName) {
     request.UserName = std::move(_userName);
     return CallWebApi<BrixWebApiUpDateUserInformation>(request, kIndicator, [this](const auto& answer) {
         const int32_t code = answer.GetLastErrorCode();
-        if (code != Code::OK)
-            return DialogManager::StartDialogCommon(
-                code == Code::ERROR_NG_WORD ? "その言葉は使えません！" : "更新に失敗しました", {}, "とじる");
+        if (code == Code::ERROR_NG_WORD) return ShowBannedWord();
+        if (code != Code::OK) return DialogManager::StartDialogCommon("更新に失敗しました", {}, "とじる");
         DialogManager::RemoveHoldDialog();
         StartTask(FetchProfile());
     });

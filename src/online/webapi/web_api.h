@@ -10,7 +10,7 @@ namespace velmor::physics::craft::webapi {
 /// One call to the game server: posts the header and the request, reads the answer into the response, and signs in
 /// again when the session has lapsed. Whatever goes wrong ends as the response's result code.
 ///
-/// Features make one with WebApiFactory, run it through WebApiCallManager::ExecWebApi and then Dispose of it.
+/// Features run one through CallWebApi.
 class WebApiBase : public Component {
 public:
     /// Milliseconds.

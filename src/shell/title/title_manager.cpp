@@ -12,6 +12,7 @@
 #include "craft/craft_state_manager.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/animator.h"
+#include "online/banned_word_notice.h"
 #include "online/connectors/handoff_code_connector.h"
 #include "online/slots/save_slot_check.h"
 #include "online/webapi/account_endpoints.h"
@@ -224,7 +225,7 @@ Task TitleManager::ExecUpDataUserInformation(std::string _userName) {
             case Code::ERROR_USER_NAME_LENGTH:
                 return ShowNameTooLong();
             case Code::ERROR_NG_WORD:
-                return DialogManager::StartDialogCommon("その言葉は使えません！", {}, "とじる");
+                return ShowBannedWord();
             default:
                 return ShowQuitDialog();
         }
