@@ -49,16 +49,15 @@ Task ResourceDownloader::DownloadInitialFiles(OnResult onResult) {
 }
 
 Task ResourceDownloader::LoadLocalAllAssetInformation() {
-    if (localAssetList || !AssetUtil::ExistDownloadedAsset(*aaiInfo)) co_return;
-    const auto handle = manager->GetAsset(*aaiInfo);
-    while (!manager->IsLoadingFinished()) co_await NextFrame();
-
-    // A damaged list counts as none, so everything is fetched anew.
-    if (const auto list = handle->As<AllAssetInformations>()) {
-        localAssetList = list->assetInformations;
-        co_await manager->SetAllDownloadedAssetInformationList(*localAssetList);
+    if (!localAssetList && AssetUtil::ExistDownloadedAsset(*aaiInfo)) {
+        const auto handle = manager->GetAsset(*aaiInfo);
+        while (!manager->IsLoadingFinished()) co_await NextFrame();
+        // A damaged list counts as none, so everything is fetched anew.
+        if (const auto list = handle->As<AllAssetInformations>()) localAssetList = list->assetInformations;
+        manager->ReleaseAssetRef(handle);
     }
-    manager->ReleaseAssetRef(handle);
+    // Also in a repeat, which has made the manager forget what is on the device.
+    if (localAssetList) co_await manager->SetAllDownloadedAssetInformationList(*localAssetList);
 }
 
 std::shared_ptr<DownloadQueue> ResourceDownloader::QueueInitialFile(std::shared_ptr<AssetInformation> record,

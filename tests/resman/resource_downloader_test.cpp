@@ -1,6 +1,7 @@
 #include "resman/resource_downloader.h"
 
 #include <mutex>
+#include <semaphore>
 
 #include "app/state/game_data.h"
 #include "engine/io/file.h"
@@ -225,6 +226,50 @@ TEST_F(ContentDownload, TheFirstPhaseFailsWithoutAUsableListAndManifest) {
     EXPECT_FALSE(Start());
     ExpectError("Cannot write");
     EXPECT_TRUE(IsCurrent(kList));
+}
+
+TEST_F(ContentDownload, ARepeatedFirstPhaseStillKnowsWhatIsOnTheDevice) {
+    InstallContent();
+    Publish(kTrack, "a new tune");
+    Drop(kManifest, 6);
+    EXPECT_FALSE(Start());
+    ExpectError("WWW Error: ");
+    ExpectError("Invalid download results.");
+    ASSERT_TRUE(Initial());
+    ASSERT_EQ(diff->size(), 1u);
+    EXPECT_EQ(diff->front()->assetPath, kTrack);
+}
+
+TEST_F(ContentDownload, AStalledAttemptIsGivenUpButASlowOneIsNot) {
+    using karst::resman::net::Downloader;
+    std::counting_semaphore mayGoOn{0};
+    httplib::Server slow;
+    slow.Get("/.*", [&](const auto&, httplib::Response& response) {
+        response.set_content_provider(100, "", [&](size_t, size_t, httplib::DataSink& sink) {
+            mayGoOn.acquire();
+            return sink.write("x", 1);
+        });
+    });
+    const Serving serving(slow);
+    *karst::resman::net::DownloadQueue::BaseUrl = serving.Url("");
+    const auto job = std::make_shared<karst::resman::net::DownloadQueue>(
+        Resources::Load<AssetInformation>("AssetInformation/AssetBundleManifest"));
+    Downloader::Instance()->retryLimit = 0;
+    Downloader::Instance()->Queue(job);
+
+    for (size_t bytes = 1; bytes <= 3; ++bytes) {
+        mayGoOn.release();
+        driver->RunUntil([&] { return job->Finished || job->received == bytes; });
+        driver->Skip(std::chrono::milliseconds(Downloader::kStallMilliseconds * 2 / 3));
+        Frames();
+    }
+    EXPECT_FALSE(job->Finished);
+    driver->Skip(std::chrono::milliseconds(Downloader::kStallMilliseconds / 2));
+    Frames();
+    EXPECT_TRUE(job->Finished);
+    ExpectError("WWW Error: ");
+    mayGoOn.release(100);
+    driver.reset();
 }
 
 TEST_F(ContentDownload, ADamagedListOnTheDeviceHeals) {

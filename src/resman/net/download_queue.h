@@ -48,6 +48,9 @@ struct DownloadQueue {
     int RetryCount = 0;
     /// The request of the current attempt.
     std::optional<HttpRequest> www;
+    /// How much of its answer has arrived, and how long ago the last of that.
+    size_t received = 0;
+    Stopwatch silence;
 };
 
 }  // namespace karst::resman::net

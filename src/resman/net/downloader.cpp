@@ -57,10 +57,17 @@ void Downloader::Request(DownloadQueue& job) {
     // This throws for a path outside the download root, before the server is asked for it.
     AssetUtil::GetDownloadedAssetPath(*job.Information);
     job.www = HttpRequest::Get(job.Url());
+    job.received = 0;
+    job.silence = {};
     job.Status = DOWNLOADING;
 }
 
 void Downloader::Poll(DownloadQueue& job) {
+    if (const size_t size = job.www->Body().size(); std::exchange(job.received, size) != size)
+        job.silence = {};
+    else if (job.silence.ElapsedMilliseconds() > kStallMilliseconds)
+        job.www->Abort();
+
     if (job.www->Error().empty()) {
         InvokeOnProgress(job);
         if (job.www->IsDone()) job.Status = DOWNLOADED;

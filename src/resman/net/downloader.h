@@ -13,6 +13,9 @@ public:
     /// Made on first use.
     static Ref<Downloader> Instance();
 
+    /// An attempt that brings no byte for this long has failed.
+    static constexpr int64_t kStallMilliseconds = 15'000;
+
     void Queue(std::shared_ptr<DownloadQueue> q) { queue.push_back(std::move(q)); }
     int Count() const { return static_cast<int>(queue.size()); }
     bool QueueEmpty() const { return queue.empty(); }
