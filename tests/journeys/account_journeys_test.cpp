@@ -22,6 +22,11 @@ protected:
         player.Look("handoff_code");
         return player.TextOf("m_HandoffCodeView");
     }
+    /// From where IssueCode has ended.
+    void ExpectSignedOut() {
+        player.TapAll({"CloseDialog", "PushClose", "PushRanking", "PushCraftRanking"});
+        player.Acknowledge("リストの取得に失敗しました");
+    }
     static void SendCode(Player& someone, const std::string& code) {
         someone.Fill("m_CodeInput", code);
         someone.Tap("PushButtonSend");
@@ -92,8 +97,7 @@ TEST_F(AccountJourney, AHandOffMovesTheCraftsAndSignsTheOldDeviceOut) {
     moved.Edit(2);
     EXPECT_EQ(moved.Parts().size(), 1);
 
-    player.TapAll({"CloseDialog", "PushClose", "PushRanking", "PushCraftRanking"});
-    player.Acknowledge("リストの取得に失敗しました");
+    ExpectSignedOut();
     player.Restart();
     player.Look("handoff_issued");
     SendCode(player, code);
@@ -101,6 +105,21 @@ TEST_F(AccountJourney, AHandOffMovesTheCraftsAndSignsTheOldDeviceOut) {
     player.Tap("PushButtonClose");
     EXPECT_EQ(player.TextOf("m_HandoffCodeView"), code);
     EXPECT_FALSE(player.Sees("GotoMainMenu"));
+}
+
+TEST_F(AccountJourney, ADeviceThatIssuedACodeGoesOnOnceItIsGivenIt) {
+    player.FirstStart("とどまる人");
+    IssueCode();
+    player.Restart();
+    player.Tap(Showing("IDを確認する"));
+    const std::string code = player.TextOf("m_HandoffCodeView");
+    player.Tap(Showing("入力にもどる"));
+    SendCode(player, code);
+    player.Continue();
+
+    player.Restart();
+    player.Continue();
+    EXPECT_EQ(NameOf(player), "とどまる人");
 }
 
 TEST_F(AccountJourney, AHandOffFromTheMenuReplacesTheAccountThere) {
@@ -114,6 +133,7 @@ TEST_F(AccountJourney, AHandOffFromTheMenuReplacesTheAccountThere) {
     SendCode(other, code);
     other.Continue();
     EXPECT_EQ(NameOf(other), "引っ越す人");
+    ExpectSignedOut();
 }
 
 TEST_F(AccountJourney, VolumesAndTheAccountOutlastARestartAndANewDownload) {

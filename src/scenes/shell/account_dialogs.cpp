@@ -4,6 +4,7 @@
 #include "scenes/theme/theme.h"
 #include "shell/account/dialog_up_date_user_name_to_title.h"
 #include "shell/account/handoff_dialogs.h"
+#include "shell/title/title_manager.h"
 
 using namespace theme;
 using velmor::physics::craft::define::DialogPrefabPath;
@@ -77,21 +78,27 @@ Ref<Object> BuildCheckIssue() {
     return dialog->object();
 }
 
+struct InputWording {
+    const char *title, *message, *closeCaption;
+};
+
 /// What closing the code input leads to depends on the device, and the dialog says so.
-std::pair<const char*, const char*> InputWording() {
+InputWording ChooseInputWording() {
     if (!velmor::physics::craft::webapi::BrixWebApiPreference::UserId())
         return {
+            "ゲームをはじめる・引き継ぐ",
             "はじめて遊ぶ方は「新しくはじめる」を押してください。\nほかの端末から続ける方は、引き継ぎIDを入力します。",
             "新しくはじめる"};
-    if (Scenes::Current() == "00_Title")
-        return {"この端末では引き継ぎIDを発行済みです。\nここで続けるには、そのIDを入力してください。", "IDを確認する"};
-    return {"引き継ぎIDを入力してください。\nこの端末のいまのデータとは入れ替わります。", "やめる"};
+    if (TitleManager::IsShowing())
+        return {"引き継ぎIDの入力",
+                "この端末では引き継ぎIDを発行済みです。\nここで続けるには、そのIDを入力してください。", "IDを確認する"};
+    return {"引き継ぎIDの入力", "引き継ぎIDを入力してください。\nこの端末のいまのデータとは入れ替わります。", "やめる"};
 }
 
 Ref<Object> BuildCodeInput() {
-    const auto [message, closeCaption] = InputWording();
+    const auto [title, message, closeCaption] = ChooseInputWording();
     auto [dialog, panel] = Dialog<DialogInputHandoffCode>({680, 0});
-    panel.Title("ゲームをはじめる・引き継ぐ");
+    panel.Title(title);
     panel.Message(message);
     FIELD(dialog, m_CodeInput) = panel.Field("引き継ぎID", 64);
     dialog->m_CodeInput->onEndEdit = BIND(dialog, EndEditHandoffCode).action;
@@ -108,7 +115,10 @@ Ref<Object> BuildShowCode() {
     panel.Title("引き継ぎID");
     FIELD(dialog, m_HandoffCodeView) = panel.Card().Label("", {40, kYellow, TextAlign::Center, true}).Height(60);
     panel.Message("ゲームを起動したときに、このIDを入力してください。\nほかの人には教えないでください。");
-    panel.Buttons({BIND(dialog, CloseDialog), "とじる"}, {BIND(dialog, PushCopyHandoffCode), "コピーする"});
+    // The start-up has ended at this dialog, so merely closing it would leave a title with nothing to tap.
+    const Choice leave = TitleManager::IsShowing() ? Choice{{"Restart", TitleManager::Restart}, "入力にもどる"}
+                                                   : Choice{BIND(dialog, CloseDialog), "とじる"};
+    panel.Buttons(leave, {BIND(dialog, PushCopyHandoffCode), "コピーする"});
     return dialog->object();
 }
 

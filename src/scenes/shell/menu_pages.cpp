@@ -99,7 +99,7 @@ Ref<Object> BuildStatistics() {
     const Box tabs = TabColumn(root);
     page->m_ButtonList = {tabs.Tab(BIND(page, PushUserData), "プロフィール"),
                           tabs.Tab(BIND(page, PushCraftRanking), "公開クラフト")};
-    tabs.Note("クリアして公開したクラフトが、「公開クラフト」に並びます。");
+    tabs.Note("クリアして公開すると、\n「公開クラフト」に\n並びます。");
 
     const auto addView = [&](const char* name) {
         return Span(root.Child(name), kTabShare, 1, {0, kGap, kPadding, kGap}).Hide();
