@@ -108,9 +108,21 @@ void Upload(Call& call) {
     call.database.Run("UPDATE users SET upload_count = upload_count + 1 WHERE id = ?", craft.owner);
 }
 
+/// A game that has missed the answer to an upload sends the same again, with a later time.
+bool RepeatsUploadOf(const Call& call, const Craft& craft) {
+    Json sent = call.request.Value("craft_data");
+    Json stored = engine::ParseJson(Crafts(call).Files(craft.id).document).value();
+    if (!sent.is_object()) return false;
+    sent.erase("save_time");
+    stored.erase("save_time");
+    return sent == stored && call.request.Flag("public_flag") == craft.IsPublic();
+}
+
 void UploadUnlessUsed(Call& call) {
-    Require(call.request.FlagOrFalse("overwrite_flag") || !InRequestedSlot(call), Status::SlotUsed);
-    Upload(call);
+    const std::optional<Craft> stored = InRequestedSlot(call);
+    if (!stored || call.request.FlagOrFalse("overwrite_flag")) return Upload(call);
+    Require(RepeatsUploadOf(call, *stored), Status::SlotUsed);
+    call.answer["craft_id"] = stored->id;
 }
 
 void SaveChanges(Call& call, const Craft& craft) {

@@ -28,9 +28,11 @@ std::string Player::ReadAnswer() const {
     std::string answer, complaints;
     while (answer.empty() && m_game->HasOutput()) {
         const std::string line = m_game->ReadLine();
+        const auto holds = [&](const std::string& part) { return line.find(part) != std::string::npos; };
         if (line.starts_with('{'))
             answer = line;
-        else if (!complaints.empty() || line.starts_with("==") || line.find("error") != std::string::npos)
+        else if (!complaints.empty() || line.starts_with("==") ||
+                 (holds("error") && std::ranges::none_of(m_excused, holds)))
             complaints += line + '\n';
     }
     EXPECT_EQ(complaints, "");

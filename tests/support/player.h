@@ -23,6 +23,9 @@ public:
     void Restart();
     /// The same after a power cut.
     void KillAndRestart();
+    const Program& Game() const { return *m_game; }
+    /// From now on the log may hold errors that contain this text.
+    void Excuse(std::string part) { m_excused.push_back(std::move(part)); }
 
     /// One line of brix-drive's language; gives the answer.
     Json Do(const std::string& command);
@@ -80,5 +83,5 @@ private:
 
     std::vector<std::string> m_arguments;
     std::optional<Program> m_game;
-    std::vector<std::string> m_links;
+    std::vector<std::string> m_links, m_excused;
 };

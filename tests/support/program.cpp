@@ -61,6 +61,12 @@ void Program::Signal(int signal) const {
     if (m_pid) kill(m_pid, signal);
 }
 
+void Program::LimitFileSize(rlim_t bytes) const {
+    const rlimit size{bytes, RLIM_INFINITY}, noCore{0, 0};
+    if (prlimit(m_pid, RLIMIT_FSIZE, &size, nullptr) != 0 || prlimit(m_pid, RLIMIT_CORE, &noCore, nullptr) != 0)
+        throw std::runtime_error("cannot limit the program");
+}
+
 int Program::Finish() {
     if (!m_pid) throw std::logic_error("the program has already been waited for");
     shutdown(m_socket, SHUT_WR);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 /// One of the built programs, running beside the test. It is killed when this is destroyed, or the test dies.
@@ -20,6 +21,8 @@ public:
     /// Waits for more output, or for its end.
     bool HasOutput() const;
     void Signal(int signal) const;
+    /// A write that would take a file past this size kills it, or fails if it was started with SIGXFSZ ignored.
+    void LimitFileSize(rlim_t bytes) const;
     /// Closes its input and waits for its end: the exit status, or minus the signal that ended it.
     int Finish();
 
