@@ -201,9 +201,9 @@ Task HitActionObject::Resize() {
 Task HitActionObject::Explode() {
     LetMove();
     Disarm();
-    if (IsGroup())
-        for (const auto& part : object()->GetAllInChildren<PhysicsParts>()) part->object()->SetTag(Tag::TAG_PARTS);
-    object()->SetTag(Tag::TAG_PARTS);
+    // What blasts is no target any more. A group stays one: as a part without a model it would be removed at once.
+    for (const Ref<PhysicsParts>& part : IsGroup() ? object()->GetAllInChildren<PhysicsParts>() : std::vector{m_Parts})
+        if (part->object()->Tag() != Tag::TAG_GROUP) part->object()->SetTag(Tag::TAG_PARTS);
 
     const ExplodeData blast(m_HitActionData.HitAfterValue());
     for (const Ref<Collider>& collider : object()->GetAllInChildren<Collider>())

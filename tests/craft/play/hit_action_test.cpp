@@ -88,6 +88,20 @@ TEST_F(TouchReaction, ABlastThrowsLightAndHeavyAlikeThenVanishes) {
     EXPECT_NEAR(Part("heavy")->PartsRigidbody()->Velocity().x, 300 / 60.f, 0.01f);
 }
 
+TEST_F(TouchReaction, AGroupsBlastGrowsAndReachesAsFarAsAPartsDoes) {
+    const PartOf inner = PartOf::Group("inner", {}, {PartOf("member", "2").Target()});
+    const PartOf bomb = Reacting(PartOf::Group("bomb", {}, {inner}), DRAW, EXPLOSION, ExplodeData::CreateData(3, 4));
+    Open(CraftOf({bomb.Set("parts_gravityscale", 0), PartOf("ball", "2", {1.5f, 0}).Set("parts_gravityscale", 0)}));
+    Play();
+    WaitFor(PLAY_MODE::PHYSICS);
+    DropLineAt({0, 1.2f});
+    RunUntilFired("bomb");
+    EXPECT_EQ(Part("member")->object()->Tag(), define::Tag::TAG_PARTS);
+    Frames(14);
+    EXPECT_FALSE(Part("member")->PrefabParts()->IsActive());
+    EXPECT_NEAR(Part("ball")->PartsRigidbody()->Velocity().x, 300 / 60.f, 0.01f);
+}
+
 TEST_F(TouchReaction, AnArmedTargetCountsOnlyIfItIsABlastOrOnceReleased) {
     for (const HIT_ACTION_TYPE action : {KINEMATIC, SCALE, EXPLOSION}) {
         Open(CraftOf({Reacting(PartOf("target", "1", {0, -4.4f}).Target(), DRAW, action)}, Goal().AsJson()));
