@@ -87,6 +87,18 @@ TEST_F(SettingsDialogTest, ClosingDropsTheChangesAndEndsThePreview) {
     EXPECT_EQ(HistoryManager::HistorySize(), 0);
 }
 
+TEST_F(SettingsDialogTest, ACraftKeepsATrackThatCannotBeLoaded) {
+    Leave("PushButtonClose");
+    const CraftBGMManager::Track broken = Music().GetList().at(1);
+    broken->assetInformation = nullptr;
+    CraftBGMManager::ParseFromJSON({{"uuid", broken->uuid}});
+    OpenSettings();
+    EXPECT_EQ(DropdownOf("dropDown")->Caption(), broken->label);
+    driver->Tap("m_ToggleTop");
+    Leave("PushButtonOK");
+    EXPECT_EQ(Saved()["bgm_info"]["uuid"], broken->uuid);
+}
+
 TEST_F(SettingsDialogTest, ALoadingPreviewHoldsTheButtonsOnlyWhileItsDialogLives) {
     const auto dialog = DialogManager::ShowingDialog().As<SettingsUIManager>();
     DropdownOf("dropDown")->SetValue(1);
@@ -103,6 +115,8 @@ TEST_F(SettingsDialogTest, ALoadingPreviewHoldsTheButtonsOnlyWhileItsDialogLives
 }
 
 TEST_F(SettingsDialogTest, DeletingEverythingAsksFirstAndComesBack) {
+    driver->Choose("dropDown", Music().GetList().at(1)->label);
+    WaitForTrack(1);
     for (const auto& [answer, left] : {std::pair{"PushCancel", 3u}, {"PushDelete", 0u}}) {
         driver->Tap("PushButtonAllDelete");
         driver->Tap(answer);
@@ -110,6 +124,7 @@ TEST_F(SettingsDialogTest, DeletingEverythingAsksFirstAndComesBack) {
         EXPECT_EQ(Saved()["parts_list"].size(), left);
     }
     EXPECT_THAT(DropdownOf("m_ClearNum")->Options(), ElementsAre("すべて"));
+    EXPECT_EQ(DropdownOf("dropDown")->Value(), 1);
     ASSERT_EQ(HistoryManager::HistorySize(), 1);
     EXPECT_EQ(LastEntry().ActionType, ACTION_TYPE::ALL_DELETE);
 }

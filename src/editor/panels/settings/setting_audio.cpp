@@ -15,7 +15,9 @@ void PlayAfterClosing(const std::string& uuid) {
 
 void SettingAudio::OnEnable() {
     CraftBGMManager& music = *CraftBGMManager::Instance();
-    const std::string& label = music.currentAudio->label;
+    // The craft's own track comes first: it may be loading still, or have failed to.
+    const CraftBGMManager::Track own = music.LoadAudioInformation(music.currentBGMUuid);
+    const std::string& label = (own ? own : music.currentAudio)->label;
     std::vector<std::string> labels;
     for (const CraftBGMManager::Track& track : music.GetList()) labels.push_back(track->label);
     if (!labels.empty()) music.currentBGMUuid = currentUuid = initialUuid = CraftBGMManager::GetBGMIdFromLabel(label);
@@ -42,6 +44,11 @@ Task SettingAudio::PlayBGMImpl() {
 
 void SettingAudio::OnClose() {
     if (instance) PlayAfterClosing(instance->initialUuid);
+}
+
+void SettingAudio::KeepPreview() {
+    CraftBGMManager& music = *CraftBGMManager::Instance();
+    if (instance && instance->currentUuid == music.currentAudio->uuid) music.currentBGMUuid = instance->currentUuid;
 }
 
 bool SettingAudio::UpdatePartsParam() {

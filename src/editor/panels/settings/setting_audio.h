@@ -15,6 +15,8 @@ public:
     static Ref<SettingAudio> Instance() { return instance; }
     /// Goes back to the track of the opening.
     static void OnClose();
+    /// Lets a preview play on, as the craft's track.
+    static void KeepPreview();
     /// Tells whether the craft has another track now.
     static bool UpdatePartsParam();
     void ChangeBGMValue();

@@ -51,6 +51,7 @@ void SettingsUIManager::PushButtonSave() {
 
 void SettingsUIManager::PushButtonAllDelete() {
     if (!ClickIfCanExit()) return;
+    SettingAudio::KeepPreview();
     RemoveDebugSettings();
     DialogManager::StartDialogCheckAllDelete();
 }
