@@ -9,6 +9,14 @@ std::string LocalTimeText() {
     return fmt::format("{:%Y/%m/%d %H:%M:%S}", fmt::localtime(std::chrono::system_clock::to_time_t(Time::Calendar())));
 }
 
+size_t CountParts(const Json& list) {
+    if (!list.is_array()) return 0;
+    size_t count = list.size();
+    for (const Json& part : list)
+        if (const auto members = part.find("parts_group_list"); members != part.end()) count += CountParts(*members);
+    return count;
+}
+
 }  // namespace
 
 std::shared_ptr<PartsStorageManager> PartsStorageManager::CreateData(int32_t _partsNum, DeployParts::List _partsList,
@@ -62,6 +70,8 @@ void PartsStorageManager::Keys(const JsonKeys& key) {
         key.Write(KEY_SAVE_TIME, LocalTimeText());
     }
     key(KEY_PARTS_NUM, m_PartsNum);
+    if (const Json* list = key.Find(KEY_PARTS_LIST); list && CountParts(*list) > kMaxStoredParts)
+        throw JsonError("the craft has too many parts");
     key(KEY_PARTS_LIST, m_PartsList);
     key(KEY_GOAL_CONDITION, m_GoalCondition);
     key(KEY_FLOOR_CONDITION, m_FloorConditon);

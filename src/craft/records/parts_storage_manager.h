@@ -10,6 +10,8 @@ namespace velmor::physics::craft {
 class PartsStorageManager : public JsonRecord<PartsStorageManager> {
 public:
     static constexpr int32_t NOW_SAVE_VERSION = 1;
+    /// A document with more parts, members included, is not read. No upload has room for as many.
+    static constexpr size_t kMaxStoredParts = 20'000;
 
     static constexpr char KEY_DATA_VERSION[] = "craft_data_version";
     static constexpr char KEY_SAVE_TIME[] = "save_time";

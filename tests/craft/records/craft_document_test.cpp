@@ -57,6 +57,11 @@ TEST_F(CraftDocument, WrongTypesFailTheRead) {
         EXPECT_THROW(PartsStorageManager::Load(JsonOf(text)), JsonError) << text;
 }
 
+TEST_F(CraftDocument, TooManyPartsFailTheReadWhereverTheyHide) {
+    const Json group{{"parts_group_list", std::vector(PartsStorageManager::kMaxStoredParts, Json::object())}};
+    EXPECT_THROW(PartsStorageManager::Load({{"parts_list", Json::array({group})}}), JsonError);
+}
+
 TEST_F(CraftDocument, ThumbnailsComeBackPixelForPixel) {
     Bitmap small(3, 2, {1, 2, 3, 255});
     small.At(2, 1) = {200, 100, 50, 128};
