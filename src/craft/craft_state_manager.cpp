@@ -17,4 +17,9 @@ void CraftStateManager::SetPlayMode(PLAY_MODE _mode) {
     PhysicsDrawManager::ChangeState(_mode);
 }
 
+void CraftStateManager::EnterMenu() {
+    SetPlayMode(PLAY_MODE::MENU);
+    Scenes::Load("01_MainMenu");
+}
+
 }  // namespace velmor::physics::craft

@@ -26,6 +26,8 @@ public:
     static void SetPlayMode(PLAY_MODE _mode);
     static PLAY_MODE CraftStartMode() { return Instance().m_CraftStartMode; }
     static void SetCraftStartMode(PLAY_MODE _mode) { Instance().m_CraftStartMode = _mode; }
+    /// How every way to the main menu ends, once the screen has faded out.
+    static void EnterMenu();
 
 private:
     PLAY_MODE m_PlayMode = PLAY_MODE::TITLE;

@@ -31,6 +31,11 @@ void PhysicsPersonalManager::ResetPhysics(Action _loadEnd) {
     PartsManager::LoadPhysicsPartsList(std::move(_loadEnd));
 }
 
+void PhysicsPersonalManager::ReportLoadFailuresBy(void (*_tell)(const char* message)) {
+    SetMissingInformationProcess([_tell] { _tell("読み込みに失敗しました\n対象のパーツの情報が存在しません。"); });
+    SetMissingAssetProcess([_tell] { _tell("読み込みに失敗しました\n対象のファイルが存在しません。"); });
+}
+
 void PhysicsPersonalManager::Set(Action Self::* _callback, const Action& _action) {
     if (m_Instance) *m_Instance.*_callback = _action;
 }

@@ -25,6 +25,8 @@ public:
     static void SetMissingInformationProcess(Action _action) { Set(&Self::m_MissingInformationProcess, _action); }
     /// A part's model, or the catalogue, cannot be loaded.
     static void SetMissingAssetProcess(Action _action) { Set(&Self::m_MissingAssetProcess, _action); }
+    /// Sets both, to hand `_tell` the message for the player.
+    static void ReportLoadFailuresBy(void (*_tell)(const char* message));
     static void SetProcessCleared(Action _action) { Set(&Self::m_ProcessCleared, _action); }
     /// The clear banner has ended, or the player leaves a test play.
     static void SetProcessAfterCleared(Action _action) { Set(&Self::m_ProcessAfterCleared, _action); }

@@ -19,12 +19,7 @@ namespace {
 
 constexpr bool kRetry = true, kIndicator = true;
 
-void LeaveToMenu() {
-    FadeManager::StartFadeOut([] {
-        CraftStateManager::SetPlayMode(PLAY_MODE::MENU);
-        Scenes::Load("01_MainMenu");
-    });
-}
+void LeaveToMenu() { FadeManager::StartFadeOut(CraftStateManager::EnterMenu); }
 
 void TellAndLeave(const char* message) { DialogManager::StartDialogCommon(message, LeaveToMenu, "とじる"); }
 
@@ -47,10 +42,7 @@ void PhysicsPlayManager::OnStart() {
     const float inset = (m_Canvas->Size().x - ModeScreen::kFieldWidth) / 4;
     m_ButtomRetryRT->SetAnchoredX(inset);
     m_ButtomExitRT->SetAnchoredX(-inset);
-    PhysicsPersonalManager::SetMissingInformationProcess(
-        [] { TellAndLeave("読み込みに失敗しました\n対象のパーツの情報が存在しません。"); });
-    PhysicsPersonalManager::SetMissingAssetProcess(
-        [] { TellAndLeave("読み込みに失敗しました\n対象のファイルが存在しません。"); });
+    PhysicsPersonalManager::ReportLoadFailuresBy(TellAndLeave);
     FadeManager::StartFadeIn([self = Ref(this)] { self->Begin(); });
 }
 

@@ -107,8 +107,7 @@ void CraftModeUIManager::LeaveToMenu() {
     FadeManager::StartFadeOut([] {
         HistoryManager::ResetHistory();
         *SceneVurizozData::NextMenuPage = define::MENU_PAGE::CRAFT;
-        CraftStateManager::SetPlayMode(PLAY_MODE::MENU);
-        Scenes::Load("01_MainMenu");
+        CraftStateManager::EnterMenu();
     });
 }
 

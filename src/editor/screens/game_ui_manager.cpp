@@ -36,9 +36,7 @@ void ReturnToEditor() {
     music->StartTask(music->Play(music->currentAudio->uuid));
 }
 
-Action QuitAfter(const char* message) {
-    return [message] { DialogManager::StartDialogCommon(message, Scenes::Quit, "アプリ終了"); };
-}
+void TellAndQuit(const char* message) { DialogManager::StartDialogCommon(message, Scenes::Quit, "アプリ終了"); }
 
 }  // namespace
 
@@ -51,9 +49,7 @@ void GameUIManager::OnCreate() {
 void GameUIManager::OnStart() {
     PhysicsPersonalManager::SetProcessCleared(Celebrate);
     PhysicsPersonalManager::SetProcessAfterCleared(ReturnToEditor);
-    PhysicsPersonalManager::SetMissingInformationProcess(
-        QuitAfter("読み込みに失敗しました\n対象のパーツの情報が存在しません。"));
-    PhysicsPersonalManager::SetMissingAssetProcess(QuitAfter("読み込みに失敗しました\n対象のファイルが存在しません。"));
+    PhysicsPersonalManager::ReportLoadFailuresBy(TellAndQuit);
     FloorManager::SetEnableFloor(false);
     FadeManager::StartFadeIn({});
 }

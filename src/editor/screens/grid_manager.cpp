@@ -5,8 +5,7 @@
 
 namespace {
 
-constexpr Color kGridColor{0.5f, 0.5f, 0.5f, 1};
-constexpr float kGridWidth = 0.02f, kSpacing = 0.5f;
+constexpr float kSpacing = 0.5f;
 constexpr Vec2 kReach{20, 15};
 constexpr int kColumns = 39, kRows = 30;
 /// The camera sizes from which the fine and the medium lines are left out.
@@ -39,8 +38,8 @@ void GridManager::CreateGridLine(int _index, Vec2 _start, Vec2 _end) {
 
     const Ref<LineRenderer> line = object->Add<LineRenderer>();
     line->points = {_start, _end};
-    line->style.width = kGridWidth;
-    line->SetColor(kGridColor);
+    line->style.width = m_GridWidth;
+    line->SetColor(m_GridColor);
     if (density != kFine) (density == kMedium ? m_GridList_1 : m_GridList_2).push_back(line);
 }
 
@@ -58,7 +57,7 @@ void GridManager::ChangeCameraScale(float _x, float _y, float _size) {
 }
 
 void GridManager::ChangeGridWidth(float _size) {
-    const float width = _size > kFineLimit ? 0.04f : kGridWidth;
+    const float width = _size > kFineLimit ? 0.04f : m_GridWidth;
     for (const Ref<LineRenderer>& line : m_GridList_1) line->style.width = width;
     for (const Ref<LineRenderer>& line : m_GridList_2) line->style.width = _size > kMediumLimit ? 0.06f : width;
 }

@@ -28,6 +28,9 @@ public:
     void OnStart() override { SetGridLine(); }
 
 private:
+    static constexpr Color m_GridColor{0.5f, 0.5f, 0.5f, 1};
+    static constexpr float m_GridWidth = 0.02f;
+
     void SetGridLine();
     void CreateGridLine(int _index, Vec2 _start, Vec2 _end);
     void ChangeGridWidth(float _size);

@@ -197,8 +197,7 @@ void TitleManager::GotoMainMenu() {
     *SceneVurizozData::SelectSaveSlotID = 0;
     FadeManager::StartFadeOut([] {
         *SceneVurizozData::NextMenuPage = define::MENU_PAGE::CRAFT;
-        CraftStateManager::SetPlayMode(PLAY_MODE::MENU);
-        Scenes::Load("01_MainMenu");
+        CraftStateManager::EnterMenu();
     });
 }
 
