@@ -114,7 +114,9 @@ private:
     void PlaceTextInEditor(const CraftParts& _part);
 
     Task AddFromList(PartsInformation _information);
-    Task AddDependencies(PartsInformation _information, DeployParts::List* _added);
+    /// Among a type and all that come with it.
+    std::optional<std::string> FirstMissingModel(const brix::CraftPartsInformation& _information) const;
+    void AddDependencies(const brix::CraftPartsInformation& _information, DeployParts::List& _added);
     Ref<CraftParts> AddParts(const brix::CraftPartsInformation& _information);
 
     /// Clears the field for a rebuild. Null, and the editor's turn, when there is no document.

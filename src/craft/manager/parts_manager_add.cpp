@@ -90,12 +90,6 @@ void AddElasticCord(const CraftParts& firstEnd) {
     PairUp(*firstEnd.ElasticCord(), *second->Get<ElasticCordObject>(), std::string(first->Name()));
 }
 
-/// Adds the part's record, and for a cord that of its other end.
-void AppendRecords(const CraftParts& part, DeployParts::List& records) {
-    records.push_back(part.GetDeployData());
-    if (part.ElasticCord()) records.push_back(part.ElasticCord()->LinkObject()->Parts()->GetDeployData());
-}
-
 void PlaceDependency(CraftParts& part, const brix::DependencyInformation& dependency) {
     const bool mirrorX = dependency.rotation.x != 0, mirrorY = dependency.rotation.y != 0;
     const float angle = (dependency.rotation.z + (mirrorX ? 180.f : 0.f)) * (mirrorY ? -1.f : 1.f);
@@ -143,28 +137,38 @@ void PartsManager::AddPartsToLoadAsset(PartsInformation _information) {
 }
 
 Task PartsManager::AddFromList(PartsInformation _information) {
-    co_await LoadModel(_information->uuid);
+    // Every model first: an edit made between two parts of a set would be recorded before the set's own entry.
+    while (!m_IsLoadFail) {
+        const std::optional<std::string> missing = FirstMissingModel(*_information);
+        if (!missing) break;
+        co_await LoadModel(*missing);
+    }
     const Ref<CraftParts> part = AddParts(*_information);
     if (!part) co_return;
 
-    DeployParts::List added;
-    AppendRecords(*part, added);
-    co_await AddDependencies(_information, &added);
+    DeployParts::List added = part->GetDeployDataWithPartner();
+    AddDependencies(*_information, added);
     if (added.size() == 1)
         HistoryManager::SetHistoryToAdd(added.front());
     else
         HistoryManager::SetHistoryToAdds(added);
 }
 
-Task PartsManager::AddDependencies(PartsInformation _information, DeployParts::List* _added) {
-    for (const brix::DependencyInformation& dependency : _information->dependencies) {
-        co_await LoadModel(dependency.parts->uuid);
+std::optional<std::string> PartsManager::FirstMissingModel(const brix::CraftPartsInformation& _information) const {
+    if (!m_DeployedGameAssetList.contains(_information.uuid)) return _information.uuid;
+    for (const brix::DependencyInformation& dependency : _information.dependencies)
+        if (auto missing = FirstMissingModel(*dependency.parts)) return missing;
+    return {};
+}
+
+void PartsManager::AddDependencies(const brix::CraftPartsInformation& _information, DeployParts::List& _added) {
+    for (const brix::DependencyInformation& dependency : _information.dependencies) {
         const Ref<CraftParts> part = AddParts(*dependency.parts);
         if (!part) continue;
         PlaceDependency(*part, dependency);
         SelectCursor::Reselect();
-        AppendRecords(*part, *_added);
-        co_await AddDependencies(dependency.parts, _added);
+        std::ranges::copy(part->GetDeployDataWithPartner(), std::back_inserter(_added));
+        AddDependencies(*dependency.parts, _added);
     }
 }
 
@@ -208,13 +212,13 @@ bool PartsManager::ReplicateSelectParts() {
 
 bool PartsManager::ReplicateSelectElasticCord() {
     const Ref<CraftParts> selected = SelectCursor::GetSelectParts();
-    if (!m_Instance || !selected || !selected->ElasticCord() || !selected->ElasticCord()->LinkObject()) return false;
+    if (!m_Instance || !selected || !selected->CordPartner()) return false;
     SelectCursor::RecordGesture();
 
     const Ref<CraftParts> first = ReplicateParts(*selected->object(), false);
-    const Ref<CraftParts> second = ReplicateParts(*selected->ElasticCord()->LinkObject()->object(), false);
+    const Ref<CraftParts> second = ReplicateParts(*selected->CordPartner()->object(), false);
     PairUp(*first->ElasticCord(), *second->ElasticCord(), CreateUniqueName());
-    HistoryManager::SetHistoryToAdds({first->GetDeployData(), second->GetDeployData()});
+    HistoryManager::SetHistoryToAdds(first->GetDeployDataWithPartner());
     SortParts();
     SelectParts(first);
     return true;

@@ -118,6 +118,8 @@ bool PartsManager::Finish(CraftParts& _part, const DeployParts& _record) {
         }
     }
     BuildMembers(_part, _record);
+    // Also under a part that is no group: a member that could be selected could be saved twice, or hold its holder.
+    for (const Ref<CraftParts>& member : _part.Members<CraftParts>()) member->UseSelectCollider(false, false);
     if (_record.PartsTag() == Tag::TAG_GROUP) _part.InitCraftGroup();
     ApplySubRecords(_part, _record, true);
     return true;

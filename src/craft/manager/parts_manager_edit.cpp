@@ -117,12 +117,9 @@ void PartsManager::DeleteSelectParts() {
     if (!m_Instance || !selected) return;
     SelectCursor::RecordGesture();
 
-    DeployParts::List records = selected->GetDeployDataList();
-    const Ref<ElasticCordObject> partner = selected->ElasticCord() ? selected->ElasticCord()->LinkObject() : nullptr;
-    if (partner && !partner->IsConnected()) {
-        records.push_back(partner->Parts()->GetDeployData());
-        HistoryManager::SetTemporarily(records);
-    }
+    const bool isFreeCord = selected->CordPartner() && !selected->CordPartner()->IsConnected();
+    const DeployParts::List records = isFreeCord ? selected->GetDeployDataWithPartner() : selected->GetDeployDataList();
+    if (isFreeCord) HistoryManager::SetTemporarily(records);
     HistoryManager::SetHistoryToDelete(records);
     SelectCursor::DeleteSelectParts();
     SelectCursor::StartCloseCursor();

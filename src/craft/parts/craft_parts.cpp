@@ -95,8 +95,8 @@ void CraftParts::FollowModelRotation() {
 
 void CraftParts::Highlight(bool _isOn) {
     if (m_LineFrame) m_LineFrame->ChangeLineColor(_isOn);
-    if (!HasTag(Tag::TAG_ELASTIC_CODE) || !ElasticCord() || !ElasticCord()->LinkObject()) return;
-    const Ref<CraftParts> partner = ElasticCord()->LinkObject()->Parts().As<CraftParts>();
+    if (!HasTag(Tag::TAG_ELASTIC_CODE) || !CordPartner()) return;
+    const Ref<CraftParts> partner = CordPartner()->Parts().As<CraftParts>();
     if (partner && partner->m_LineFrame) partner->m_LineFrame->ChangeLineColor(_isOn);
 }
 

@@ -135,8 +135,7 @@ void ElasticCordObject::SetLineWidth(float _width, int32_t _hundredths) {
 Ref<CraftParts> ElasticCordObject::CandidateOf(const Collider& _collider) const {
     const PLAY_MODE mode = CraftStateManager::PlayMode();
     if (m_IsConnected || mode == PLAY_MODE::PHYSICS || mode == PLAY_MODE::HISTORY) return {};
-    const Ref<PartsTouchEvent> target = _collider.object()->Get<PartsTouchEvent>();
-    const Ref<CraftParts> part = target ? target->Parts() : nullptr;
+    const Ref<CraftParts> part = PartsTouchEvent::PartOf(_collider);
     return part && part->object()->Tag() != define::Tag::TAG_ELASTIC_CODE ? part : nullptr;
 }
 

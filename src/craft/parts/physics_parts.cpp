@@ -31,6 +31,10 @@ void PhysicsParts::SetTextMessage(const std::string& _text) {
     m_Text->style.font = Resources::Load<Font>(define::ResorcesPath::TEXT_OBJECT_FONT);
 }
 
+Ref<ElasticCordObject> PhysicsParts::CordPartner() const {
+    return m_ElasticCord ? m_ElasticCord->LinkObject() : nullptr;
+}
+
 bool PhysicsParts::HitActionUse() const { return m_HitAction && m_HitAction->IsUse(); }
 
 bool PhysicsParts::IsExplode() const {
@@ -193,6 +197,12 @@ DeployParts::List PhysicsParts::GetDeployDataList() const {
     const Vec3 rotation = DeployParts::EulerAngles(object()->LocalRotation());
     for (const Ref<PhysicsParts>& member : Members())
         records.push_back(member->GetDeployDataGlobal(rotation, object()->LocalScale()));
+    return records;
+}
+
+DeployParts::List PhysicsParts::GetDeployDataWithPartner() const {
+    DeployParts::List records = GetDeployDataList();
+    if (CordPartner()) records.push_back(CordPartner()->Parts()->GetDeployData());
     return records;
 }
 

@@ -66,6 +66,8 @@ public:
     /// Each is none unless the part has one.
     Ref<HitActionObject> HitAction() const { return m_HitAction; }
     Ref<ElasticCordObject> ElasticCord() const { return m_ElasticCord; }
+    /// The other end of its cord.
+    Ref<ElasticCordObject> CordPartner() const;
     Ref<PointEffectorObject> PointEffector() const { return m_PointEffectorObject; }
     Ref<AreaEffectorObject> AreaEffector() const { return m_AreaEffectorObject; }
     /// After changing these values, call SetColliderParams.
@@ -108,6 +110,8 @@ public:
     std::shared_ptr<DeployParts> GetDeployData() const;
     /// Its own record; for a temporary group, those of its members as if they stood alone.
     DeployParts::List GetDeployDataList() const;
+    /// The same, and after it the record of the other end of its cord.
+    DeployParts::List GetDeployDataWithPartner() const;
     /// Its record as if it stood alone, given the rotation and scale of its group.
     std::shared_ptr<DeployParts> GetDeployDataGlobal(Vec3 _rotation, Vec3 _scale) const;
 

@@ -16,11 +16,6 @@ namespace {
 
 bool IsEditing() { return CraftStateManager::PlayMode() == PLAY_MODE::CRAFT; }
 
-Ref<CraftParts> PartTouchedBy(const Collider& collider) {
-    const Ref<PartsTouchEvent> target = collider.object()->Get<PartsTouchEvent>();
-    return target ? target->Parts() : nullptr;
-}
-
 void Select(const std::vector<Ref<Object>>& parts) {
     if (parts.empty()) return;
     SoundManager::PlaySE(SoundManager::kButtonSE);
@@ -49,12 +44,12 @@ void MultipleSelecter::SetSize(const Rect& _rect) {
 }
 
 void MultipleSelecter::OnOverlapEnter(Collider& other) {
-    if (const Ref<CraftParts> part = PartTouchedBy(other); part && part->MultipleSelect())
+    if (const Ref<CraftParts> part = PartsTouchEvent::PartOf(other); part && part->MultipleSelect())
         AddCraftParts(part->object());
 }
 
 void MultipleSelecter::OnOverlapExit(Collider& other) {
-    const Ref<CraftParts> part = PartTouchedBy(other);
+    const Ref<CraftParts> part = PartsTouchEvent::PartOf(other);
     if (part && std::erase(m_SelectList, part->object()) > 0) part->ReleaseSelect();
 }
 

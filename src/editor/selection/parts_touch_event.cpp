@@ -4,9 +4,15 @@
 #include "craft/manager/parts_manager.h"
 #include "editor/selection/multiple_select_manager.h"
 #include "editor/selection/select_cursor.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 
 using velmor::physics::craft::PartsManager;
+
+Ref<CraftParts> PartsTouchEvent::PartOf(const Collider& _collider) {
+    const Ref<PartsTouchEvent> target = _collider.object()->Get<PartsTouchEvent>();
+    return target ? target->Parts() : nullptr;
+}
 
 void PartsTouchEvent::OnCreate() { m_GameCamera = Camera::Main(); }
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Camera;
-}
+class Collider;
+}  // namespace engine
 
 class CraftParts;
 
@@ -13,6 +14,9 @@ class CraftParts;
 /// holds a part.
 class PartsTouchEvent final : public Component, public PointerHandler {
 public:
+    /// The part that a collider takes the touches for, or none.
+    static Ref<CraftParts> PartOf(const Collider& _collider);
+
     Ref<CraftParts> Parts() const { return m_CraftParts; }
     void SetParts(Ref<CraftParts> _parts) { m_CraftParts = _parts; }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "craft/parts/craft_parts.h"
-#include "craft/parts/elastic_cord_object.h"
 #include "craft/tags.h"
 #include "editor/selection/select_cursor.h"
 
@@ -61,9 +60,7 @@ void SelectActionBase::Arrange(const std::vector<Ref<SelectActionBase>>& _action
 
 bool SelectActionBase::IsCordEnd(const CraftParts& _parts) { return _parts.object()->Tag() == Tag::TAG_ELASTIC_CODE; }
 
-bool SelectActionBase::HasPartner(const CraftParts& _parts) {
-    return IsCordEnd(_parts) && _parts.ElasticCord() && _parts.ElasticCord()->LinkObject();
-}
+bool SelectActionBase::HasPartner(const CraftParts& _parts) { return IsCordEnd(_parts) && _parts.CordPartner(); }
 
 void SelectActionBase::AwakeProcess() {
     m_Image = object()->FindChild("Icon")->Get<ui::Image>();

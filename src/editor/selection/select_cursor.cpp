@@ -19,10 +19,6 @@ namespace {
 /// Where the cursor's middle may be, in the UI camera's world: from there its buttons stay over the field.
 constexpr Rect kRange{{-24, -2.4f}, {-16, 2.5f}};
 
-Ref<ElasticCordObject> PartnerOf(const CraftParts& part) {
-    return part.ElasticCord() ? part.ElasticCord()->LinkObject() : nullptr;
-}
-
 }  // namespace
 
 void SelectCursor::OnCreate() {
@@ -75,7 +71,7 @@ void SelectCursor::DeselectParts() {
 void SelectCursor::DeleteSelectParts() {
     if (!IsSelect()) return;
     const Ref<CraftParts> part = std::exchange(m_Instance->m_Parts, nullptr);
-    if (const Ref<ElasticCordObject> partner = PartnerOf(*part); partner && !partner->IsConnected())
+    if (const Ref<ElasticCordObject> partner = part->CordPartner(); partner && !partner->IsConnected())
         Destroy(partner->object());
     Destroy(part->object());
     CraftModeUIManager::CheckUseSelectUI();
@@ -90,11 +86,9 @@ void SelectCursor::RecordGesture() {
     const Changed changed = std::exchange(m_Instance->m_Unrecorded, Changed::Nothing);
     if (changed == Changed::Nothing || !IsSelect()) return;
 
-    DeployParts::List records = m_Instance->m_Parts->GetDeployDataList();
-    if (const Ref<ElasticCordObject> partner = PartnerOf(*m_Instance->m_Parts);
-        partner && changed == Changed::BothCordEnds)
-        records.push_back(partner->Parts()->GetDeployData());
-    HistoryManager::SetHistorys(records);
+    const CraftParts& part = *m_Instance->m_Parts;
+    HistoryManager::SetHistorys(changed == Changed::BothCordEnds ? part.GetDeployDataWithPartner()
+                                                                 : part.GetDeployDataList());
 }
 
 void SelectCursor::StartCloseCursor() {

@@ -113,6 +113,20 @@ TEST_F(PartsManagerTest, NewPartsGetNamesOfTheirOwnAndOneUndoEntryEach) {
     EXPECT_EQ(HistoryManager::HistorySize(), 3);
 }
 
+TEST_F(PartsManagerTest, NoPartOfASetCanBeEditedBeforeTheWholeSetIsRecorded) {
+    const auto set = PartsManager::GetPartsInformation("121");
+    PartsManager::AddPartsToLoadAsset(set);
+    driver->RunUntil(PartsManager::IsPartsDeployed);
+    ASSERT_EQ(HistoryManager::HistorySize(), 1);
+    EXPECT_EQ(HistoryManager::GetHistory(0)->NextData.PartsList.size(), 1 + set->dependencies.size());
+}
+
+TEST_F(PartsManagerTest, AMemberIsNeverSelectedByItselfWhateverHoldsIt) {
+    Open(CraftOf({PartOf("holder", "1").Members({PartOf("held", "2", {2, 0})})}));
+    driver->TapAt(PixelOf({2, 0}));
+    EXPECT_FALSE(SelectCursor::IsSelect());
+}
+
 TEST_F(PartsManagerTest, ACopiedCordIsAPairOfItsOwn) {
     const Ref<ElasticCordObject> original = AddFromList("375")->ElasticCord();
     driver->Tap("PushButtonDuplicate");

@@ -219,4 +219,13 @@ TEST_F(ParamDialogTest, ACordsValuesGoToBothEnds) {
     EXPECT_EQ(LastEntry().NextData.PartsList.size(), 2u);
 }
 
+TEST_F(ParamDialogTest, OkLeavesAPartAloneThatTookTheSelectionMeanwhile) {
+    Open(CraftOf({PartOf::CordEnd("a", "b", true, {-2, 0}), PartOf::CordEnd("b", "a", false, {2, 0})}));
+    Edit({"b"}, "SelectActionElasticOption");
+    driver->Slide("m_ExtendSlider", 30);
+    PartsManager::SelectParts(PartsManager::AddCraftParts(CraftOf({PartOf("late", "375")})->PartsList().front()));
+    Leave();
+    EXPECT_EQ(HistoryManager::HistorySize(), 0);
+}
+
 }  // namespace

@@ -30,8 +30,9 @@ using AllPanels =
 }  // namespace
 
 void SelectionDialog::Init() {
-    if (!SelectCursor::IsSelect()) return;
-    Fill(*SelectCursor::GetSelectParts());
+    m_Selection = SelectCursor::GetSelectParts();
+    if (!m_Selection) return;
+    Fill(*m_Selection);
     m_IsInit = false;
 }
 
@@ -45,10 +46,11 @@ void SelectionDialog::PlaceButtons(Side _ok) const {
 
 void SelectionDialog::PushBottonOK() {
     Click();
-    if (!SelectCursor::IsSelect()) return CloseDialog();
+    // A new part whose model was slow to load may have taken the selection.
+    if (!SelectCursor::IsSelect(m_Selection)) return CloseDialog();
     if (!IsOkOffered()) return;
 
-    const Records edited = Apply(*SelectCursor::GetSelectParts());
+    const Records edited = Apply(*m_Selection);
     SelectCursor::Reselect();
     CraftModeUIManager::CheckGotoPysics();
     OfferOk(false);
@@ -93,14 +95,9 @@ void ElasticParamUIManager::Fill(CraftParts& _selection) {
 }
 
 SelectionDialog::Records ElasticParamUIManager::Apply(CraftParts& _selection) {
-    ElasticCordObject& end = *_selection.ElasticCord();
-    const auto records = [&] {
-        Records ends{_selection.GetDeployData()};
-        if (end.LinkObject()) ends.push_back(end.LinkObject()->Parts()->GetDeployData());
-        return ends;
-    };
     // The snapshot from selecting holds only this end, and undo must restore both.
-    HistoryManager::SetTemporarily(records());
-    end.UpdateSpring(static_cast<int32_t>(m_ExtendSlider->Value()), static_cast<int32_t>(m_ShrinkSlider->Value()));
-    return records();
+    HistoryManager::SetTemporarily(_selection.GetDeployDataWithPartner());
+    _selection.ElasticCord()->UpdateSpring(static_cast<int32_t>(m_ExtendSlider->Value()),
+                                           static_cast<int32_t>(m_ShrinkSlider->Value()));
+    return _selection.GetDeployDataWithPartner();
 }

@@ -26,6 +26,9 @@ protected:
 
 private:
     void Init() final;
+
+    /// What it was filled from.
+    Ref<CraftParts> m_Selection;
 };
 
 /// The physical and play settings of a part, or of each member of a temporary group.
