@@ -9,15 +9,13 @@
 #include "craft/manager/parts_manager.h"
 #include "craft/manager/physics_personal_manager.h"
 #include "editor/capture_manager.h"
-#include "online/webapi/call_manager.h"
+#include "online/webapi/call_web_api.h"
 #include "online/webapi/craft_endpoints.h"
 
 using namespace velmor::physics::craft;
 using namespace velmor::physics::craft::webapi;
 
 namespace {
-
-constexpr bool kRetry = true, kIndicator = true;
 
 void LeaveToMenu() { FadeManager::StartFadeOut(CraftStateManager::EnterMenu); }
 
@@ -56,10 +54,9 @@ void PhysicsPlayManager::Begin() {
 }
 
 Task PhysicsPlayManager::DownloadOwnCraftData(int32_t _slotNo) {
-    const auto api = WebApiFactory::CreateWebApi<BrixWebApiDownloadOwnSlot>();
-    api->Request().SlotNo = _slotNo;
-    co_await WebApiCallManager::ExecWebApi(api, kRetry, PlayDownloaded, kIndicator);
-    api->Dispose();
+    BrixWebApiDownloadOwnSlotRequest request;
+    request.SlotNo = _slotNo;
+    return CallWebApi<BrixWebApiDownloadOwnSlot>(request, kIndicator, PlayDownloaded);
 }
 
 void PhysicsPlayManager::PushRetry() {
@@ -94,10 +91,9 @@ Task PhysicsPlayManager::StoreClear() {
 }
 
 Task PhysicsPlayManager::UploadCraftData() {
-    const auto api = WebApiFactory::CreateWebApi<BrixWebApiUploadCraftData>();
-    api->Request().SlotNo = *SceneVurizozData::SelectSaveSlotID;
-    api->Request().CraftData = PhysicsPersonalManager::EditData();
-    api->Request().PublicFlag = false;
-    co_await WebApiCallManager::ExecWebApi(api, kRetry, ReportUpload, kIndicator);
-    api->Dispose();
+    BrixWebApiUploadCraftDataRequest request;
+    request.SlotNo = *SceneVurizozData::SelectSaveSlotID;
+    request.CraftData = PhysicsPersonalManager::EditData();
+    request.PublicFlag = false;
+    return CallWebApi<BrixWebApiUploadCraftData>(request, kIndicator, ReportUpload);
 }

@@ -37,9 +37,10 @@ void MenuPageHelp::SetViewPage(bool _flag) {
 }
 
 void MenuPageOption::SetViewPage(bool _flag) {
-    if (!_flag && m_PageParant) m_PageParant->Get<OptionPageManager>()->SaveVolume();
+    if (!_flag && m_OptionPageManager) m_OptionPageManager->SaveVolume();
     SetViewContent(_flag, MenuPrefabPath::OPTION_PAGE_OBJECT);
-    if (m_PageParant) m_PageParant->Get<OptionPageManager>()->GetVolumeSlider();
+    m_OptionPageManager = m_PageParant ? m_PageParant->Get<OptionPageManager>() : nullptr;
+    if (m_OptionPageManager) m_OptionPageManager->GetVolumeSlider();
 }
 
 void MenuPageInfo::StartWebView() { InfoPageManager::ViewInformation(); }

@@ -3,6 +3,8 @@
 #include "engine/prelude.h"
 #include "engine/ui/area.h"
 
+class OptionPageManager;
+
 /// The host of one page of the main menu. It stays active; what it shows and hides is its content.
 class MenuPageBase : public ui::Element {
 public:
@@ -33,6 +35,9 @@ public:
 class MenuPageOption final : public MenuPageBase {
 public:
     void SetViewPage(bool _flag) override;
+
+private:
+    Ref<OptionPageManager> m_OptionPageManager;
 };
 
 class MenuPageInfo final : public MenuPageBase {

@@ -28,8 +28,8 @@ Task TitleManager::DownloadAction() {
 
     Log::Info("差分のあったファイルのダウンロード処理を実行.");
     const auto changed = std::make_shared<AssetList>(AssetLoadManager::Instance()->DiffAssetInformationList());
-    const bool showProgress = !changed->empty();
-    if (showProgress) {
+    m_ShowProgress = !changed->empty();
+    if (m_ShowProgress) {
         int64_t bytes = 0;
         // Unsigned, since the sizes come from the network and may be anything.
         for (const auto& record : *changed) bytes = static_cast<int64_t>(bytes + uint64_t(record->assetFileSize()));
@@ -38,7 +38,7 @@ Task TitleManager::DownloadAction() {
     }
     co_await Repeat([=](auto report) { return downloader->DownloadDiffFiles(changed, report); },
                     DialogManager::StartDownLoading);
-    if (showProgress) {
+    if (m_ShowProgress) {
         co_await WaitUntil([=] { return downloader->Progress() >= 1; });
         co_await Seconds(1);
     }
@@ -65,9 +65,9 @@ Task TitleManager::ConfirmDownload(int64_t _bytes) {
 
 Task TitleManager::Repeat(Phase _phase, void (*_showIndicator)()) {
     for (;;) {
-        bool isDone = false;
-        co_await _phase([&](bool result) { isDone = result; });
-        if (isDone) co_return;
+        m_IsDone = false;
+        co_await _phase([this](bool result) { OnPhaseFinished(result); });
+        if (m_IsDone) co_return;
         co_await DisplayErrorDialog();
         _showIndicator();
     }

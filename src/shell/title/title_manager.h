@@ -53,6 +53,7 @@ private:
     Task ConfirmDownload(int64_t _bytes);
     /// Runs a phase of the download until it succeeds, showing the indicator again after each error.
     Task Repeat(Phase _phase, void (*_showIndicator)());
+    void OnPhaseFinished(bool result) { m_IsDone = result; }
     Task DisplayErrorDialog();
     static void DeleteThumbnailCache();
 
@@ -60,6 +61,6 @@ private:
     bool m_IsWebapiFailed = false, m_IsStopped = false;
     bool m_IsRuleConsent = false;
     Ref<ResourceDownloader> m_Downloader;
-    bool m_ShowDownloadCautionDialog = false;
+    bool m_IsDone = false, m_ShowProgress = false, m_ShowDownloadCautionDialog = false;
     bool m_IsHandoffReset = false;
 };
