@@ -104,6 +104,11 @@ void GoalManager::SetClearType(int32_t _type) {
     PartsManager::SortParts();
 }
 
+void GoalManager::HideGoalWall() {
+    if (!m_Instance) return;
+    for (const Ref<HitCheckWall>& wall : m_Instance->m_HitCheckList) wall->SelectClear(false);
+}
+
 void GoalManager::SelectWalls() const {
     for (int32_t index = 0; const Ref<HitCheckWall>& wall : m_HitCheckList)
         wall->SelectClear(GOAL_TYPE{index++} == m_GoalType);

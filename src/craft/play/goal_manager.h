@@ -31,6 +31,8 @@ public:
     static define::GOAL_TYPE GetClearType() { return Read(&GoalManager::m_GoalType); }
     /// Also deselects and sorts the editor's parts.
     static void SetClearType(int32_t _type);
+    /// Marks no wall as the goal until a goal is next set.
+    static void HideGoalWall();
     static define::TARGET_TYPE ClearTargerType() { return Read(&GoalManager::m_ClearTargerType); }
     static void SetClearTargerType(define::TARGET_TYPE _type) { Write(&GoalManager::m_ClearTargerType, _type); }
     static define::CONDITION ClearCondition() { return Read(&GoalManager::m_ClearCondition); }

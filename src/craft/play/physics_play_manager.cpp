@@ -8,6 +8,7 @@
 #include "craft/craft_state_manager.h"
 #include "craft/manager/parts_manager.h"
 #include "craft/manager/physics_personal_manager.h"
+#include "craft/play/goal_manager.h"
 #include "editor/capture_manager.h"
 #include "online/webapi/call_web_api.h"
 #include "online/webapi/craft_endpoints.h"
@@ -41,6 +42,7 @@ void PhysicsPlayManager::OnStart() {
     m_ButtomRetryRT->SetAnchoredX(inset);
     m_ButtomExitRT->SetAnchoredX(-inset);
     PhysicsPersonalManager::ReportLoadFailuresBy(TellAndLeave);
+    GoalManager::HideGoalWall();
     FadeManager::StartFadeIn([self = Ref(this)] { self->Begin(); });
 }
 

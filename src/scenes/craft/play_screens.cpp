@@ -1,13 +1,11 @@
 // The two ways to play a craft: the editor's screen for a test play, and the play scene.
 
-#include "craft/play/hit_check_wall.h"
 #include "craft/play/physics_mode_ui_manager.h"
 #include "craft/play/physics_play_manager.h"
 #include "scenes/craft/field.h"
 #include "scenes/craft/mode_screens.h"
 
 using namespace theme;
-using velmor::physics::craft::HitCheckWall;
 
 namespace {
 
@@ -17,9 +15,6 @@ Piece<ui::Button> AddRetryButton(Box parent, Handler handler) {
 
 void BuildPlayScene() {
     const Box root = SetUpField().stage.root;
-    // No wall is the goal until the craft has arrived.
-    for (const Ref<HitCheckWall>& wall : Object::Find("GoalManager")->GetAllInChildren<HitCheckWall>())
-        wall->SelectClear(false);
     const auto play = Object::Create("PhysicsPlayManager")->Add<PhysicsPlayManager>();
     play->m_Canvas = root.area();
     FIELD(play, m_ButtomRetryRT) = AddRetryButton(root, BIND(play, PushRetry)).At(kLeft, {0, kBandTop});

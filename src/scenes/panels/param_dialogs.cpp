@@ -210,9 +210,7 @@ void AddMirrorPanel(const PanelColumn& column) {
     AddCardHead(card, *mirror, "反転", "鏡に映したように裏返す");
     const auto row = card.Row(0);
     FIELD(mirror, m_ReversalXaxis) = SmallToggle(row, BIND(mirror, ChangeValueReversalX), "上下");
-    const auto sideways = SmallToggle(row, BIND(mirror, ChangeValueReversalY), "左右");
-    FIELD(mirror, m_ReversalYaxis) = sideways;
-    mirror->disableText.push_back(sideways.Caption());
+    FIELD(mirror, m_ReversalYaxis) = SmallToggle(row, BIND(mirror, ChangeValueReversalY), "左右");
     FIELD(mirror, m_Default) = SmallToggle(row, BIND(mirror, ChangeValueDefault), "反転なしに戻す").Flex(2);
 }
 
