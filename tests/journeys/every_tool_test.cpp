@@ -151,7 +151,7 @@ TEST_F(EveryToolJourney, APuzzleIsBuiltTestedAndCleared) {
     Frames(180);
     EXPECT_FALSE(GoalManager::IsCleared());
     EXPECT_GT(PositionOf(heart).y, -1) << "the cord holds it";
-    driver->Stroke({{-1.1f, 1.5f}, {0.2f, 0.4f}});
+    driver->Stroke({{-0.8f, 0.4f}, {0.3f, 1.6f}});
     driver->RunUntil(GoalManager::IsCleared, "the ball to fall");
 }
 

@@ -108,6 +108,16 @@ TEST_F(PlayScene, ACraftThatClearsByItselfIsNotClearedAgainForItsThumbnails) {
     EXPECT_FALSE(ClearImage::IsActive());
 }
 
+TEST_F(PlayScene, NoGoalIsMarkedUntilTheCraftHasArrived) {
+    Store(Puzzle());
+    Enter();
+    driver->RunUntil([] { return Scenes::Current() == "03_Physics"; });
+    Frames();
+    EXPECT_THAT(Driver::FindAll("Marking"), testing::IsEmpty());
+    WaitForPlay();
+    EXPECT_THAT(Driver::FindAll("GoalBottom/Marking"), testing::SizeIs(1));
+}
+
 TEST_F(PlayScene, ALaterClearGoesBackWithoutAnUpload) {
     Store(Puzzle());
     Enter(true);
