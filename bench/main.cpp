@@ -62,7 +62,7 @@ void PrintJson(const std::vector<Result>& results) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     bool json = false;
     std::string filter = ".";
     CLI::App commandLine("Measures how fast Brix is. Use the release build.");
@@ -78,4 +78,7 @@ int main(int argc, char** argv) {
 
     (json ? PrintJson : PrintTable)(collector.results);
     return collector.failed || collector.results.empty() ? 1 : 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "brix-bench: %s\n", error.what());
+    return 1;
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
 double NumberFrom(const Program& probe) {
     const std::string line = probe.ReadLine();
     if (line.empty()) throw std::runtime_error("the probe failed");
@@ -39,7 +37,7 @@ double WarmStartSeconds() {
     for (double& time : times) {
         const auto launch = std::chrono::steady_clock::now();
         installation.Run("start");
-        time = (std::chrono::steady_clock::now() - launch) / 1.0s;
+        time = std::chrono::duration<double>(std::chrono::steady_clock::now() - launch).count();
     }
     return Median(times);
 }

@@ -30,7 +30,7 @@ double SmallCallMilliseconds() {
     for (double& time : times) {
         const auto start = std::chrono::steady_clock::now();
         Call(server.Url() + "/craft/craftlist", header);
-        time = (std::chrono::steady_clock::now() - start) / 1.0ms;
+        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     return Median(times);
 }

@@ -15,8 +15,8 @@ namespace {
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-constexpr long kDay = 24 * 60 * 60;
-constexpr long kLifetime = 20 * 365 * kDay;
+constexpr long kDay = 24L * 60 * 60;
+constexpr long kLifetime = kDay * 365 * 20;
 
 bool AddExtension(X509* certificate, int id, const char* value) {
     const Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value), X509_EXTENSION_free);

@@ -46,7 +46,7 @@ void Serve(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App line("The Brix game server, on loopback.");
     line.add_option("--data", options.data, "Folder of its database and its certificate, cert.pem")
@@ -62,12 +62,12 @@ int main(int argc, char** argv) {
 
     try {
         line.parse(argc, argv);
-        Serve(options);
-        return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return line.exit(request);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "brix-server: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    Serve(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "brix-server: %s\n", error.what());
+    return EXIT_FAILURE;
 }

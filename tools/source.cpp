@@ -25,7 +25,7 @@ std::vector<Path> FilesIn(const Path& folder, const std::string& extension) {
 std::string ReadBytes(const Path& file) {
     std::optional<std::string> bytes = engine::ReadFile(file);
     Require(bytes.has_value(), "cannot read " + file.string());
-    return std::move(*bytes);
+    return std::move(bytes).value_or("");
 }
 
 engine::Fields ReadToml(const Path& file) {

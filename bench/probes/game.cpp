@@ -17,6 +17,8 @@ using namespace velmor::physics::craft;
 
 namespace {
 
+void Report(double number) { std::cout << number << '\n' << std::flush; }
+
 CraftScene::Document ManyParts(int count) {
     std::vector<PartOf> parts;
     for (int i = 0; i < count; ++i) {
@@ -39,7 +41,7 @@ void Install(const GameOptions& options) {
     bool isStored = false;
     CraftDataConnectLoader::StartUploadCraftData(false, [&] { isStored = true; }, {});
     driver.RunUntil([&] { return isStored; }, "the upload");
-    std::cout << 0 << std::endl;
+    Report(0);
 }
 
 /// Prints as soon as the title takes a tap.
@@ -47,7 +49,7 @@ void Start(const GameOptions& options) {
     struct Watcher : Component {
         void OnUpdate() override {
             if (!EventSystem::Current() || !Object::Find("GotoMainMenu")) return;
-            std::cout << 0 << std::endl;
+            Report(0);
             Scenes::Quit();
         }
     };
@@ -65,7 +67,7 @@ void EditorPeak(const GameOptions& options) {
         scene.driver.TapAt({300 + 60 * frame, 300});
         Graphics::DrawFrame();
     }
-    std::cout << Megabytes("VmHWM:") << std::endl;
+    Report(Megabytes("VmHWM:"));
 }
 
 /// Prints by how many percent the memory grows from the 5th to the 50th trip.
@@ -89,7 +91,7 @@ void Trips(const GameOptions& options) {
         driver.Aim("\"001\"");
         if (trip == 5) early = Megabytes("VmRSS:");
     }
-    std::cout << (Megabytes("VmRSS:") / early - 1) * 100 << std::endl;
+    Report((Megabytes("VmRSS:") / early - 1) * 100);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/lifecycle.h"
+#include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/input/devices.h"
 #include "engine/input/pointers.h"
@@ -29,8 +30,8 @@ Application::Application(const DisplayOptions& display, const Clock& clock) {
 }
 
 Application::~Application() {
-    Lifecycle::DestroyRoots(true);
-    ResetGlobals();
+    Guarded("the end of the scene", [] { Lifecycle::DestroyRoots(true); });
+    Guarded("the end of the run", ResetGlobals);
 }
 
 void Application::Run() {

@@ -120,7 +120,8 @@ Ref<AbstractAssetLoader> AssetLoadManager::CreateLoader(const AssetInformation& 
 }
 
 std::shared_ptr<GameAsset> AssetLoadManager::ReleaseAssetRef(std::shared_ptr<GameAsset> res) {
-    if (!res || res->Protect || res->RefCount <= 0 || --res->RefCount > 0) return res;
+    if (!res || res->Protect || res->RefCount <= 0) return res;
+    if (--res->RefCount > 0) return res;
     // A handle from before InitVariables must not evict its successor.
     const auto cached = loaded.find(GetVirtualPathName(res->AssetInformation));
     if (cached != loaded.end() && cached->second == res) loaded.erase(cached);

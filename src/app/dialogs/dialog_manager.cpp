@@ -6,7 +6,7 @@ Ref<DialogBase> DialogManager::ShowingDialog() {
     return m_Instance && m_Instance->m_Dialog && !m_Instance->m_Dialog->IsDoomed() ? m_Instance->m_Dialog : nullptr;
 }
 
-void DialogManager::Open(const char* path, Starter start, HandOver handOver) {
+void DialogManager::Open(const char* path, Starter start, const HandOver& handOver) {
     if (!m_Instance) return;
     DialogManager& self = *m_Instance;
     if (const Ref<DialogBase> current = ShowingDialog()) {

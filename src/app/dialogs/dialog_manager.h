@@ -25,8 +25,9 @@ public:
     static void RemoveHoldDialog();
 
     /// A message with two buttons when there is no `_ok` action and both others are given, and otherwise with one.
-    static void StartDialogCommon(std::string _message, Action _ok, std::string _okText, Action _yes = {},
-                                  std::string _yesText = {}, Action _no = {}, std::string _noText = {});
+    static void StartDialogCommon(const std::string& _message, const Action& _ok, const std::string& _okText,
+                                  const Action& _yes = {}, const std::string& _yesText = {}, const Action& _no = {},
+                                  const std::string& _noText = {});
 
     /// The busy indicators. Asking for the one that is current does nothing, even while it closes.
     static void StartConnectting();
@@ -62,9 +63,9 @@ public:
     static void StartDialogShowHandoffCode();
     static void StartDialogCheckCreateHandoffCode();
 
-    static void StartDialogShareCraftData(int64_t _craftId, std::string _title, std::string _userName);
-    static void StartDialogShareUserInfo(std::string _userName, int32_t _uploadCount, int32_t _thumbsupCount);
-    static void StartDialogCraftDetailData(CraftDetailData _detailData);
+    static void StartDialogShareCraftData(int64_t _craftId, const std::string& _title, const std::string& _userName);
+    static void StartDialogShareUserInfo(const std::string& _userName, int32_t _uploadCount, int32_t _thumbsupCount);
+    static void StartDialogCraftDetailData(const CraftDetailData& _detailData);
 
     void OnCreate() override { m_Instance = this; }
     void OnStart() override;
@@ -73,10 +74,10 @@ private:
     using Starter = Ref<DialogBase> (*)(Ref<ui::Area>, std::string_view);
     using HandOver = std::function<void(DialogBase&)>;
 
-    static void Open(const char* path, Starter start = DialogBase::StartDialog, HandOver handOver = {});
+    static void Open(const char* path, Starter start = DialogBase::StartDialog, const HandOver& handOver = {});
     /// For an opener with values: `handOver`, which holds copies of them, gets the new dialog's T after its Init.
     template <class T>
-    static void OpenWith(const char* path, std::function<void(T&)> handOver) {
+    static void OpenWith(const char* path, const std::function<void(T&)>& handOver) {
         Open(path, DialogBase::StartDialog, [handOver](DialogBase& dialog) { handOver(dynamic_cast<T&>(dialog)); });
     }
 

@@ -7,25 +7,28 @@
 
 using Path = velmor::physics::craft::define::DialogPrefabPath;
 
-void DialogManager::StartDialogCommon(std::string _message, Action _ok, std::string _okText, Action _yes,
-                                      std::string _yesText, Action _no, std::string _noText) {
+void DialogManager::StartDialogCommon(const std::string& _message, const Action& _ok, const std::string& _okText,
+                                      const Action& _yes, const std::string& _yesText, const Action& _no,
+                                      const std::string& _noText) {
     OpenWith<DialogCommon>(Path::DIALOG_COMMON, [=](DialogCommon& dialog) {
         dialog.InitParams(_message, _ok, _okText, _yes, _yesText, _no, _noText);
     });
 }
 
-void DialogManager::StartDialogShareCraftData(int64_t _craftId, std::string _title, std::string _userName) {
+void DialogManager::StartDialogShareCraftData(int64_t _craftId, const std::string& _title,
+                                              const std::string& _userName) {
     OpenWith<DialogShare>(Path::DIALOG_SHARE,
                           [=](DialogShare& dialog) { dialog.SetShareCraftData(_craftId, _title, _userName); });
 }
 
-void DialogManager::StartDialogShareUserInfo(std::string _userName, int32_t _uploadCount, int32_t _thumbsupCount) {
+void DialogManager::StartDialogShareUserInfo(const std::string& _userName, int32_t _uploadCount,
+                                             int32_t _thumbsupCount) {
     OpenWith<DialogShare>(Path::DIALOG_SHARE, [=](DialogShare& dialog) {
         dialog.SetShareUserData(_userName, _uploadCount, _thumbsupCount);
     });
 }
 
-void DialogManager::StartDialogCraftDetailData(CraftDetailData _detailData) {
+void DialogManager::StartDialogCraftDetailData(const CraftDetailData& _detailData) {
     OpenWith<DialogCraftDetailData>(Path::DIALOG_CRAFT_DETAIL_DATA,
                                     [=](DialogCraftDetailData& dialog) { dialog.SetCraftDetailData(_detailData); });
 }

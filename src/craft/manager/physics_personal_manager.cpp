@@ -13,7 +13,7 @@ bool PhysicsPersonalManager::UpDateEditData(Document _document) {
     return bool(m_Instance);
 }
 
-void PhysicsPersonalManager::StartPhysicsMode(Document _document, Action _loadEnd) {
+void PhysicsPersonalManager::StartPhysicsMode(const Document& _document, Action _loadEnd) {
     if (!_document || !UpDateEditData(_document)) return;
     CraftStateManager::SetPlayMode(PLAY_MODE::PHYSICS);
     PartsManager::LoadPhysicsPartsList(std::move(_loadEnd));

@@ -16,20 +16,22 @@ public:
     static bool UpDateEditData(const Json& _craftData) { return UpDateEditData(PartsStorageManager::Load(_craftData)); }
 
     /// Takes the document and plays it.
-    static void StartPhysicsMode(Document _document, Action _loadEnd);
+    static void StartPhysicsMode(const Document& _document, Action _loadEnd);
     static void StartPhysicsMode(const Json& _craftData, Action _loadEnd);
     /// Starts the play afresh from the document.
     static void ResetPhysics(Action _loadEnd = {});
 
     /// A part's type is unknown, or its stored values cannot be read.
-    static void SetMissingInformationProcess(Action _action) { Set(&Self::m_MissingInformationProcess, _action); }
+    static void SetMissingInformationProcess(const Action& _action) {
+        Set(&Self::m_MissingInformationProcess, _action);
+    }
     /// A part's model, or the catalogue, cannot be loaded.
-    static void SetMissingAssetProcess(Action _action) { Set(&Self::m_MissingAssetProcess, _action); }
+    static void SetMissingAssetProcess(const Action& _action) { Set(&Self::m_MissingAssetProcess, _action); }
     /// Sets both, to hand `_tell` the message for the player.
     static void ReportLoadFailuresBy(void (*_tell)(const char* message));
-    static void SetProcessCleared(Action _action) { Set(&Self::m_ProcessCleared, _action); }
+    static void SetProcessCleared(const Action& _action) { Set(&Self::m_ProcessCleared, _action); }
     /// The clear banner has ended, or the player leaves a test play.
-    static void SetProcessAfterCleared(Action _action) { Set(&Self::m_ProcessAfterCleared, _action); }
+    static void SetProcessAfterCleared(const Action& _action) { Set(&Self::m_ProcessAfterCleared, _action); }
 
     static void StartMissingInformationProcess() { Run(&Self::m_MissingInformationProcess); }
     static void StartMissingAssetProcess() { Run(&Self::m_MissingAssetProcess); }

@@ -107,7 +107,7 @@ bool Voice::IsPlaying() const {
 
 void Voice::SetVolume(float volume) {
     if (!IsOnAir()) return;
-    const int level = static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
     if (m_clip->IsStreamed())
         Mix_VolumeMusic(level);
     else

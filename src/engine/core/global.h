@@ -18,7 +18,7 @@ template <class T>
 class Global {
 public:
     Global() : m_make([] { return std::make_unique<T>(); }) {}
-    explicit Global(T initial) : m_make([initial] { return std::make_unique<T>(initial); }) {}
+    explicit Global(const T& initial) : m_make([initial] { return std::make_unique<T>(initial); }) {}
 
     T& operator*() { return *operator->(); }
     T* operator->() {

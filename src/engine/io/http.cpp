@@ -170,7 +170,7 @@ HttpRequest HttpRequest::Post(const std::string& url, std::string body, const Ht
     // Asking leave to send a large body would cost a round trip.
     transfer.headers = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : headers)
-        transfer.headers = curl_slist_append(transfer.headers, (name + ": " + value).c_str());
+        transfer.headers = curl_slist_append(transfer.headers, fmt::format("{}: {}", name, value).c_str());
     curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers);
     curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.upload.size()));
     curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDS, transfer.upload.data());

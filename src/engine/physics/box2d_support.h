@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <variant>
 
 #include <box2d/box2d.h>
@@ -43,7 +44,13 @@ inline float VisibleAngle(const Object& object) {
     return SenseOf(rotation) * rotation.angle;
 }
 
-inline Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+/// The component behind one of Box2D's things, which keep it as an integer.
+template <class T, class Thing>
+T* ComponentOf(Thing& thing) {
+    return std::bit_cast<T*>(thing.GetUserData().pointer);
+}
+
+inline Collider& ColliderOf(b2Fixture& fixture) { return *ComponentOf<Collider>(fixture); }
 
 /// A shape as Box2D takes it.
 class Box2DShape {
@@ -52,7 +59,7 @@ public:
     Box2DShape(const Shape& shape, bool solid);
 
     const b2Shape& operator*() const {
-        return std::visit([](const b2Shape& shape) -> const b2Shape& { return shape; }, m_shape);
+        return *std::visit([](const b2Shape& shape) { return &shape; }, m_shape);
     }
 
 private:

@@ -12,7 +12,7 @@ constexpr float kMaxZoneForce = 1e9f;
 
 Global<Simulation> g_simulation;
 
-RigidBody* OwnerOf(b2Body& body) { return reinterpret_cast<RigidBody*>(body.GetUserData().pointer); }
+RigidBody* OwnerOf(b2Body& body) { return ComponentOf<RigidBody>(body); }
 
 bool HasDiverged(const b2Body& body) {
     const float size = body.GetWorldCenter().LengthSquared() + body.GetLinearVelocity().LengthSquared() +
@@ -167,9 +167,7 @@ std::vector<Ref<Collider>> Simulation::CollidersOver(const Shape& shape, LayerMa
     return {found.begin(), std::unique(found.begin(), found.end())};
 }
 
-void Simulation::SayGoodbye(b2Joint* joint) {
-    reinterpret_cast<Joint*>(joint->GetUserData().pointer)->m_state->joint = nullptr;
-}
+void Simulation::SayGoodbye(b2Joint* joint) { ComponentOf<Joint>(*joint)->m_state->joint = nullptr; }
 
 void Simulation::SayGoodbye(b2Fixture* fixture) { ColliderOf(*fixture).m_state->fixtures.clear(); }
 

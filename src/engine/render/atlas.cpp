@@ -22,7 +22,7 @@ Bitmap Padded(const Bitmap& picture) {
     for (int y = 0; y < picture.Height(); ++y)
         std::copy_n(&picture.At(0, y), picture.Width(), &padded.At(kPadding, y + kPadding));
 
-    Pixel* const end = padded.Data() + width * padded.Height();
+    Pixel* const end = padded.Data() + ptrdiff_t{width} * padded.Height();
     for (Pixel* pixel = padded.Data(); pixel != end; ++pixel) {
         if (pixel->a == 0) continue;
         for (const int offset : {-width - 1, -width, -width + 1, -1, 1, width - 1, width, width + 1}) {

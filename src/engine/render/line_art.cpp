@@ -96,7 +96,8 @@ Bitmap LineArt::Trace(glm::ivec2 texels, Vec2 pixels, float lineWidth) const {
             const float glow = 1 - toEdge[x] / glowReach;
             const float dark = (1 - Saturate(fill)) * (1 - kGlowOpacity * glow * glow) *
                                (1 - kDetailOpacity * Saturate(markReach - toMark[x])) * Saturate(depth - width + 0.5f);
-            picture.At(x, y) = {255, 255, 255, static_cast<uint8_t>((1 - dark) * Saturate(depth + 0.5f) * 255 + 0.5f)};
+            picture.At(x, y) = {255, 255, 255,
+                                static_cast<uint8_t>(std::lrint((1 - dark) * Saturate(depth + 0.5f) * 255))};
         }
     }
     return picture;

@@ -21,7 +21,7 @@ constexpr float kMaxEm = 256;
 Pixel Transparent(Pixel color) { return {color.r, color.g, color.b, 0}; }
 
 Pixel Blend(Pixel from, Pixel to, float share) {
-    const auto mix = [&](float a, float b) { return static_cast<uint8_t>(a + (b - a) * share + 0.5f); };
+    const auto mix = [&](float a, float b) { return static_cast<uint8_t>(std::lrint(a + (b - a) * share)); };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

@@ -144,7 +144,8 @@ private:
     static constexpr float kStepsPerDoubling = 4, kMaxTexels = 1024, kMaxPixels = 4096;
 
     static int StepOf(float length) {
-        return static_cast<int>(std::log2(length > 1 ? std::min(length, kMaxPixels) : 1) * kStepsPerDoubling + 0.5f);
+        return static_cast<int>(
+            std::lrint(std::log2(length > 1 ? std::min(length, kMaxPixels) : 1) * kStepsPerDoubling));
     }
     static float LengthOf(int step) { return std::exp2(static_cast<float>(step) / kStepsPerDoubling); }
 

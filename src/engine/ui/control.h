@@ -32,8 +32,8 @@ protected:
     bool IsHeld() const { return m_finger.has_value(); }
     bool IsHeldBy(const PointerEvent& event) const { return m_finger == event.id; }
     /// Runs a copy, since a handler may replace itself.
-    static void Notify(Action handler) {
-        if (handler) handler();
+    static void Notify(const Action& handler) {
+        if (handler) Action{handler}();
     }
 
 private:

@@ -11,11 +11,11 @@ namespace {
 constexpr float kSmallestShare = 0.7f;
 
 TextLayout Shrunk(const std::string& text, TextStyle style, float width) {
-    const TextLayout full(text, style);
+    TextLayout full(text, style);
     if (full.Size().x <= width) return full;
     const float share = width / full.Size().x;
     style.size *= std::max(share, kSmallestShare);
-    const TextLayout small(text, style);
+    TextLayout small(text, style);
     if (share >= kSmallestShare) return small;
 
     std::u32string shown;

@@ -70,12 +70,12 @@ void CraftDataConnectLoader::StartCheckNgword(Action _afterProcess) {
 
 void CraftDataConnectLoader::StartUploadCraftDataBeforeCheckAlreadyUpload(bool _public, Action _successfulAfter,
                                                                           Action _failAfter, bool _overwrite) {
-    Instance()->StartTask(
-        Instance()->UploadCraftDataBeforeCheckAlreadyUpdate(_public, _successfulAfter, _failAfter, _overwrite));
+    Instance()->StartTask(Instance()->UploadCraftDataBeforeCheckAlreadyUpdate(_public, std::move(_successfulAfter),
+                                                                              std::move(_failAfter), _overwrite));
 }
 
 void CraftDataConnectLoader::StartUploadCraftData(bool _public, Action _successfulAfter, Action _failAfter) {
-    Instance()->StartTask(Instance()->UploadCraftData(_public, _successfulAfter, _failAfter));
+    Instance()->StartTask(Instance()->UploadCraftData(_public, std::move(_successfulAfter), std::move(_failAfter)));
 }
 
 Task CraftDataConnectLoader::DownloadOwnCraftData(int32_t _slotNo) {
@@ -142,14 +142,15 @@ Task CraftDataConnectLoader::UploadCraftDataBeforeCheckAlreadyUpdate(bool _publi
                                                                      Action _failAfter, bool _overwrite) {
     BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdateRequest request;
     request.OverWriteFlag = _overwrite;
-    return Upload<BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdate>(request, _public, _successfulAfter, _failAfter);
+    return Upload<BrixWebApiUploadCraftDataBeforeCheckAlreadyUpdate>(request, _public, std::move(_successfulAfter),
+                                                                     std::move(_failAfter));
 }
 
 Task CraftDataConnectLoader::UploadCraftData(bool _public, Action _successfulAfter, Action _failAfter) {
-    return Upload<BrixWebApiUploadCraftData>({}, _public, _successfulAfter, _failAfter);
+    return Upload<BrixWebApiUploadCraftData>({}, _public, std::move(_successfulAfter), std::move(_failAfter));
 }
 
-void CraftDataConnectLoader::ShowUploadFailure(int32_t _code, bool _mayRefuseSlot, Action _failAfter) {
+void CraftDataConnectLoader::ShowUploadFailure(int32_t _code, bool _mayRefuseSlot, const Action& _failAfter) {
     if (_code == ErrorCode::ERROR_NG_WORD)
         ShowBannedWord(DialogManager::StartDialogCheckUpload);
     else if (_code == ErrorCode::ERROR_QUESTION_DATA_SIZE)
@@ -159,5 +160,5 @@ void CraftDataConnectLoader::ShowUploadFailure(int32_t _code, bool _mayRefuseSlo
         DialogManager::StartDialogCommon("このスロットには既に問題が作られています。\n別のスロットを選択して下さい。",
                                          {}, "とじる");
     else
-        DialogManager::StartDialogCommon("アップロードに失敗しました。", std::move(_failAfter), "OK");
+        DialogManager::StartDialogCommon("アップロードに失敗しました。", _failAfter, "OK");
 }

@@ -33,7 +33,7 @@ private:
     Task UploadCraftData(bool _public, Action _successfulAfter, Action _failAfter);
     template <class API>
     Task Upload(RequestOf<API> _request, bool _public, Action _successfulAfter, Action _failAfter);
-    static void ShowUploadFailure(int32_t _code, bool _mayRefuseSlot, Action _failAfter);
+    static void ShowUploadFailure(int32_t _code, bool _mayRefuseSlot, const Action& _failAfter);
 
     int64_t m_LastUploadCraftID = -1;
     std::string m_LastUploadCraftDataTitle;

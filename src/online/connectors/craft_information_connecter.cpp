@@ -28,12 +28,13 @@ void ShowOutcome(const SlotDataResponse& answer, const Action& showNotice) {
 
 void CraftInformationConnecter::StartGetCraftList() { Instance()->StartTask(GetCraftList()); }
 
-void CraftInformationConnecter::StartUpdataCraftInformation(std::string _title, int32_t _categoryID,
-                                                            std::string _comment, bool _isRelase) {
+void CraftInformationConnecter::StartUpdataCraftInformation(const std::string& _title, int32_t _categoryID,
+                                                            const std::string& _comment, bool _isRelase) {
     Instance()->StartTask(UpdataCraftInformation({{}, _title, _categoryID, _comment}, _isRelase));
 }
 
-void CraftInformationConnecter::StartReleaseCraftData(std::string _title, int32_t _tag, std::string _comment) {
+void CraftInformationConnecter::StartReleaseCraftData(const std::string& _title, int32_t _tag,
+                                                      const std::string& _comment) {
     Instance()->StartTask(ReleaseCraftDataStep({{}, _title, _tag, _comment}));
 }
 
@@ -48,7 +49,7 @@ Task CraftInformationConnecter::GetCraftList() {
 }
 
 Task CraftInformationConnecter::UpdataCraftInformation(CraftDataCommentary _infoData, bool _isRelase,
-                                                       Action _onAccepted) {
+                                                       const Action& _onAccepted) {
     auto request = ForSelectedCraft<BrixWebApiUpdateCraftInformation>();
     request.CraftUpdateData = std::move(_infoData);
     return CallWebApi<BrixWebApiUpdateCraftInformation>(request, kIndicator, [=](const auto& answer) {
@@ -66,7 +67,7 @@ Task CraftInformationConnecter::ReleaseCraftDataStep(CraftDataCommentary _infoDa
 }
 
 template <class API>
-Task CraftInformationConnecter::ChangeVisibility(Action _showNotice) {
+Task CraftInformationConnecter::ChangeVisibility(const Action& _showNotice) {
     return CallWebApi<API>(ForSelectedCraft<API>(), kIndicator,
                            [=](const auto& answer) { ShowOutcome(answer, _showNotice); });
 }

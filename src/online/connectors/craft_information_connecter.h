@@ -12,19 +12,19 @@ public:
     /// Fills the craft page.
     static void StartGetCraftList();
     /// As the first half of a release, a success changes and shows nothing.
-    static void StartUpdataCraftInformation(std::string _title, int32_t _categoryID, std::string _comment,
+    static void StartUpdataCraftInformation(const std::string& _title, int32_t _categoryID, const std::string& _comment,
                                             bool _isRelase);
     /// Sends the information and, if that is accepted, makes the craft public.
-    static void StartReleaseCraftData(std::string _title, int32_t _tag, std::string _comment);
+    static void StartReleaseCraftData(const std::string& _title, int32_t _tag, const std::string& _comment);
     /// Makes the craft private.
     static void StartCloseCraftData();
 
 private:
     static Task GetCraftList();
-    static Task UpdataCraftInformation(CraftDataCommentary _infoData, bool _isRelase, Action _onAccepted = {});
+    static Task UpdataCraftInformation(CraftDataCommentary _infoData, bool _isRelase, const Action& _onAccepted = {});
     static Task ReleaseCraftDataStep(CraftDataCommentary _infoData);
     static Task ReleaseCraftData();
     static Task CloseCraftData();
     template <class API>
-    static Task ChangeVisibility(Action _showNotice);
+    static Task ChangeVisibility(const Action& _showNotice);
 };

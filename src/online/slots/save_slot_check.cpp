@@ -78,7 +78,7 @@ bool SaveSlotCheck::IsCachedThumbnail() {
     return stored != nullptr;
 }
 
-void SaveSlotCheck::SetThumbnail(Thumbnail thumbnail) {
+void SaveSlotCheck::SetThumbnail(const Thumbnail& thumbnail) {
     if (!thumbnail || !m_SlotData) return;
     ShowThumbnail(thumbnail);
     // The picture first: the index must never vouch for an older one.

@@ -24,7 +24,7 @@ public:
     /// If the cache holds the thumbnail of this very upload, shows it.
     bool IsCachedThumbnail();
     /// Shows a fetched thumbnail and caches it.
-    void SetThumbnail(Thumbnail thumbnail);
+    void SetThumbnail(const Thumbnail& thumbnail);
     void PushButtonGotoMain();
 
     void OnCreate() override;

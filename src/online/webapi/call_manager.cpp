@@ -14,7 +14,7 @@ Task Ask(std::function<void(Action yes, Action no)> open, std::function<void(boo
         open([answer] { *answer = true; }, [answer] { *answer = false; });
         // Only the dialog's actions share the answer, and they go with the dialog.
         while (!*answer && answer.use_count() > 1) co_await NextFrame();
-        if (*answer) co_return result(**answer);
+        if (*answer) co_return result(*answer == true);
         // A frame without any dialog lets the other call end first.
         do {
             co_await WaitUntil(DialogManager::IsClose);
@@ -67,14 +67,15 @@ Task WebApiCallManager::Run(Ref<WebApiBase> api, bool enableRetry, bool isViewCo
 }
 
 Task WebApiCallManager::ShowRetryDialog(Result _result) {
-    const auto open = [](Action yes, Action no) {
+    const auto open = [](const Action& yes, const Action& no) {
         DialogManager::StartDialogCommon("通信エラーが発生しました。\nリトライしますか？？", {}, {}, yes,
                                          RETRY_BUTTON_YES_STRING, no, RETRY_BUTTON_NO_STRING);
     };
     return Ask(open, std::move(_result));
 }
 
-Task WebApiCallManager::ShowSingleButtonDialog(Result _result, std::string _msg) {
-    return Ask([_msg](Action, Action no) { DialogManager::StartDialogCommon(_msg, no, SINGLE_BUTTON_STRING); },
-               std::move(_result));
+Task WebApiCallManager::ShowSingleButtonDialog(Result _result, const std::string& _msg) {
+    return Ask(
+        [_msg](const Action&, const Action& no) { DialogManager::StartDialogCommon(_msg, no, SINGLE_BUTTON_STRING); },
+        std::move(_result));
 }

@@ -27,7 +27,7 @@ private:
 
     static Task Run(Ref<velmor::physics::craft::webapi::WebApiBase> api, bool enableRetry, bool isViewConnecting);
     static Task ShowRetryDialog(Result _result);
-    static Task ShowSingleButtonDialog(Result _result, std::string _msg);
+    static Task ShowSingleButtonDialog(Result _result, const std::string& _msg);
 
     static inline Ref<WebApiCallManager> m_Instance;
 };

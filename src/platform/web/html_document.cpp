@@ -38,7 +38,7 @@ table { display: table; border-collapse: collapse } thead, tbody, tfoot { displa
 tr { display: table-row } td, th { display: table-cell; padding: 2px; vertical-align: middle }
 )";
 
-Color ToColor(html::web_color color) {
+Color ToColor(const html::web_color& color) {
     return {color.red / 255.f, color.green / 255.f, color.blue / 255.f, color.alpha / 255.f};
 }
 

@@ -123,6 +123,7 @@ void FileArchiver::Pack(const Path& exportPath, const std::vector<Source>& sourc
 
 void FileArchiver::CreateArchive(const Path& exportPath, const std::vector<Path>& srcFiles, bool isSplit) {
     std::vector<Source> sources;
+    sources.reserve(srcFiles.size());
     for (const Path& path : srcFiles) sources.push_back({path.filename(), path});
     Pack(exportPath, sources);
     if (isSplit) SplitFile(exportPath, SPLIT_SIZE);

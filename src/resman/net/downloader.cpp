@@ -31,11 +31,12 @@ void Downloader::ClearDownloadingQueue() {
 void Downloader::OnUpdate() {
     if (!EnableDownloading) return;
     const int active = std::min(poolSize, Count());
-    for (int index = 0; index < active; ++index) Advance(queue.at(index));
+    // A copy, since a job's handlers may change the list.
+    for (int index = 0; index < active; ++index) Advance(std::shared_ptr(queue.at(index)));
     std::erase_if(queue, [](const auto& job) { return job->Finished; });
 }
 
-void Downloader::Advance(std::shared_ptr<DownloadQueue> job) {
+void Downloader::Advance(const std::shared_ptr<DownloadQueue>& job) {
     try {
         if (job->Status == INIT) {
             job->RetryCount = 0;

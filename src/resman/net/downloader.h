@@ -35,7 +35,7 @@ public:
     void OnUpdate() override;
 
 private:
-    void Advance(std::shared_ptr<DownloadQueue> job);
+    void Advance(const std::shared_ptr<DownloadQueue>& job);
     void Request(DownloadQueue& job);
     void Poll(DownloadQueue& job);
     void Accept(const std::shared_ptr<DownloadQueue>& job);

@@ -63,7 +63,8 @@ Ref<Object> BuildPage() {
     // It is unseen in its first frame, when the list has yet to go to the right page.
     page.Add<Animator>()->AddState({"Appear", kFadeSeconds, {tween::Fade(page.object(), 0, 1).During(0.1f, 1)}});
     for (int i = 0; i < MenuPageCraft::PAGE_ICON_NUM; ++i) {
-        const Vec2 cell(i % kColumns - (kColumns - 1) / 2.0f, (kRows - 1) / 2.0f - i / kColumns);
+        const int column = i % kColumns, row = i / kColumns;
+        const Vec2 cell(column - (kColumns - 1) / 2.0f, (kRows - 1) / 2.0f - row);
         AddSlot(page, i + 1, cell * kSlotStep);
     }
     return page.object();

@@ -3,7 +3,7 @@
 namespace theme {
 
 Ref<Animator> AddOpenClose(Ref<Object> root, Ref<Object> grown, Action onOpened, Action onClosed,
-                           std::string closeState) {
+                           const std::string& closeState) {
     const auto animator = root->Add<Animator>();
     animator->AddState({"Open",
                         kOpenSeconds,

@@ -21,7 +21,7 @@ inline constexpr char kCloseState[] = "Close";
 /// An animator on `root` that fades it in whenever it becomes active or gets the trigger "Open", and out on the trigger
 /// "Close". `grown`, if any, also swells and shrinks a little.
 Ref<Animator> AddOpenClose(Ref<Object> root, Ref<Object> grown, Action onOpened, Action onClosed,
-                           std::string closeState = kCloseState);
+                           const std::string& closeState = kCloseState);
 
 /// Draws a dialog's frame on the box and makes it a column. A height of 0 follows the content.
 Box DressDialog(Box box, Vec2 size);

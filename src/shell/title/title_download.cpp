@@ -23,7 +23,7 @@ Task TitleManager::DownloadAction() {
 
     Log::Info("初期化用のファイルのダウンロード処理を実行.");
     DialogManager::StartConnectting();
-    co_await Repeat([=](auto report) { return downloader->DownloadInitialFiles(report); },
+    co_await Repeat([=](const auto& report) { return downloader->DownloadInitialFiles(report); },
                     DialogManager::StartConnectting);
 
     Log::Info("差分のあったファイルのダウンロード処理を実行.");
@@ -36,7 +36,7 @@ Task TitleManager::DownloadAction() {
         co_await ConfirmDownload(bytes);
         DialogManager::StartDownLoading();
     }
-    co_await Repeat([=](auto report) { return downloader->DownloadDiffFiles(changed, report); },
+    co_await Repeat([=](const auto& report) { return downloader->DownloadDiffFiles(changed, report); },
                     DialogManager::StartDownLoading);
     if (m_ShowProgress) {
         co_await WaitUntil([=] { return downloader->Progress() >= 1; });
@@ -45,7 +45,8 @@ Task TitleManager::DownloadAction() {
 
     Log::Info("ダウンロードの終了処理を実行.");
     DialogManager::StartConnectting();
-    co_await Repeat([=](auto report) { return downloader->FinishDownloding(report); }, DialogManager::StartConnectting);
+    co_await Repeat([=](const auto& report) { return downloader->FinishDownloding(report); },
+                    DialogManager::StartConnectting);
 
     DialogManager::CloseConnecting();
     Log::Info("AssetBundleLoadLayerScript: Download Finished.");

@@ -207,11 +207,11 @@ void TitleManager::DeleteThumbnailCache() {
     GameData::DeleteThumbnailCacheInfo();
 }
 
-void TitleManager::StartUserNameUpDate(std::string _userName) {
-    if (m_Instance) m_Instance->StartTask(m_Instance->ExecUpDataUserInformation(std::move(_userName)));
+void TitleManager::StartUserNameUpDate(const std::string& _userName) {
+    if (m_Instance) m_Instance->StartTask(m_Instance->ExecUpDataUserInformation(_userName));
 }
 
-Task TitleManager::ExecUpDataUserInformation(std::string _userName) {
+Task TitleManager::ExecUpDataUserInformation(const std::string& _userName) {
     BrixWebApiUpDateUserInformationRequest request;
     request.UserName = _userName;
     return CallWebApi<BrixWebApiUpDateUserInformation>(request, kIndicator, [this, _userName](const auto& answer) {

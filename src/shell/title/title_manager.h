@@ -18,7 +18,7 @@ public:
     static void Restart();
     static void SetIsHandoffReset(bool _isReset);
     /// Registers the name of a new player, and goes on to the menu.
-    static void StartUserNameUpDate(std::string _userName);
+    static void StartUserNameUpDate(const std::string& _userName);
 
     void GotoMainMenu();
     void OpenTitle() {}
@@ -47,7 +47,7 @@ private:
 
     Task ShowUpdateAnnounceDialog();
     Task ExecFinishHandOff();
-    Task ExecUpDataUserInformation(std::string _userName);
+    Task ExecUpDataUserInformation(const std::string& _userName);
 
     Task DownloadAction();
     Task ConfirmDownload(int64_t _bytes);

@@ -27,7 +27,7 @@ ComponentMaker ReadTextRenderer(const Fields& fields, AssetBundle&) {
 }
 
 template <class Kind, class Extent>
-ComponentMaker ReadCollider(const Fields& fields, Extent extent) {
+ComponentMaker ReadCollider(const Fields& fields, const Extent& extent) {
     return [extent, offset = fields.Get("offset", Vec2(0)), trigger = fields.Get("trigger", false)](Object& object) {
         const Ref<Kind> collider = object.Add<Kind>(extent);
         collider->SetOffset(offset);

@@ -26,7 +26,7 @@ public:
     template <class T>
     T Get(std::string_view key) const;
     template <class T>
-    T Get(std::string_view key, T fallback) const {
+    T Get(std::string_view key, const T& fallback) const {
         return Has(key) ? Get<T>(key) : fallback;
     }
     /// A list of objects; empty when the key is absent.
