@@ -5,6 +5,7 @@
 #include "craft/catalogue/craft_parts_master.h"
 #include "craft/parts/craft_parts.h"
 #include "craft/records/parts_storage_manager.h"
+#include "engine/core/event.h"
 #include "resman/asset_lease.h"
 
 namespace velmor::physics::craft {
@@ -19,6 +20,9 @@ public:
     using PartsInformation = std::shared_ptr<brix::CraftPartsInformation>;
     using Record = std::shared_ptr<DeployParts>;
     using Uuids = std::vector<std::string>;
+
+    /// For the development tools: the parts are about to be replaced; those of a play have been built.
+    Event<> onRebuild, onPlayBuilt;
 
     /// The parts root.
     static Ref<Object> GetTransform() { return m_Instance ? m_Instance->object() : nullptr; }

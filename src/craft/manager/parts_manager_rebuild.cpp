@@ -97,6 +97,7 @@ std::shared_ptr<PartsStorageManager> PartsManager::BeginRebuild() {
         m_Rebuild.Stop();
         DialogManager::CloseLoading();
     }
+    onRebuild.Raise();
     DeselectParts();
     // From the last, which costs no search among its siblings.
     for (size_t index = object()->ChildCount(); index-- > 0;) {
@@ -155,6 +156,7 @@ Task PartsManager::BuildPhysics(std::shared_ptr<PartsStorageManager> _document, 
     for (const Record& record : _document->PartsList()) parts.push_back(AddPhysicsParts(record, object()));
     if (m_IsLoadFail) co_return;
     m_PhysicsPartsYard->SetActive(false);
+    onPlayBuilt.Raise();
     co_await NextFrame();
 
     if (_loadEnd) _loadEnd();

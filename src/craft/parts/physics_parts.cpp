@@ -167,7 +167,8 @@ void PhysicsParts::AddHingeAxis() {
 
 void PhysicsParts::AdoptMembers() {
     for (const Ref<PhysicsParts>& member : Members()) {
-        member->object()->SetParent(object());
+        // One that lies deeper is below the pivot of a gimmick that resizes this part.
+        if (!member->object()->IsWithin(*object())) member->object()->SetParent(object());
         member->RemoveRigidbody();
     }
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/io/json_record.h"
 #include "engine/prelude.h"
 
 namespace velmor::physics {
 
 enum class DrawShapeType : int32_t { Sphere, Rect, Star };
 
-struct DrawShapeData {
+struct DrawShapeData : JsonRecord<DrawShapeData> {
     DrawShapeType type = DrawShapeType::Sphere;
+
+    void Keys(const JsonKeys& key) { key("type", type); }
 };
 
 /// Chooses the shape of the balls that lines are drawn with. Only the development tools change it.

@@ -19,7 +19,7 @@ bool AreLinesTargets() { return GoalManager::ClearTargerType() == define::TARGET
 
 /// The line or the part that a collider's object belongs to, whichever kind the goal asks for.
 Ref<Object> OwnerOf(const Object& object) {
-    if (AreLinesTargets()) return object.Tag() == Tag::TAG_DRAW_SPHERE ? object.Parent() : nullptr;
+    if (AreLinesTargets()) return object.Tag() == Tag::TAG_DRAW_SPHERE ? DrawObject::LineOf(object) : nullptr;
     const Ref<PhysicsParts> part = object.GetInParents<PhysicsParts>();
     return part ? part->object() : nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "craft/manager/parts_manager.h"
 #include "craft/play/draw_shape_manager.h"
+#include "craft/play/gimmicks/douru_douru_element.h"
 #include "craft/play/goal_manager.h"
 #include "craft/play/stroke_renderer.h"
 #include "craft/tags.h"
@@ -162,8 +163,7 @@ Ref<Object> PhysicsDrawManager::CreateBall(Vec2 _point) {
 void PhysicsDrawManager::Append(Ref<Object> _ball, Ref<Object> _neighbour) {
     _ball->SetParent(m_CreateParent);
     m_HistroyList.push_back(_ball);
-    m_CreateParent->Get<StrokeRenderer>()->AddBall(_ball->LocalPosition(),
-                                                   (_neighbour ? _neighbour : _ball)->LocalPosition());
+    m_CreateParent->Get<StrokeRenderer>()->AddBall(*_ball, *(_neighbour ? _neighbour : _ball));
 }
 
 void PhysicsDrawManager::FinishLine() {
@@ -186,6 +186,12 @@ void PhysicsDrawManager::FinishLine() {
     m_ToralCount += m_TempCount;
     m_FieldCount += m_TempCount;
     m_TempCount = 0;
+}
+
+Ref<Object> DrawObject::LineOf(const Object& _ball) {
+    if (const auto element = _ball.Get<DouruDouruElement>()) return element->drawRoot;
+    const Ref<DrawObject> line = _ball.GetInParents<DrawObject>();
+    return line ? line->object() : nullptr;
 }
 
 void DrawObject::OnUpdate() {

@@ -88,6 +88,9 @@ class DrawObject final : public Component {
 public:
     static constexpr int kMaxMass = 99;
 
+    /// The root of the finished line that a ball belongs to, also after a gimmick has resized or split it.
+    static Ref<Object> LineOf(const Object& _ball);
+
     /// The number of its balls.
     int DrawCount() const { return m_DrawCount; }
     void SetDrawCount(int _count) { m_DrawCount = _count; }

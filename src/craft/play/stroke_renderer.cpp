@@ -15,14 +15,18 @@ constexpr float kStraightEnough = 0.8f;
 StrokeRenderer::StrokeRenderer(std::shared_ptr<Sprite> _halo, float _width)
     : m_Halo(std::move(_halo)), m_Width(_width) {}
 
-void StrokeRenderer::AddBall(Vec2 _ball, Vec2 _neighbour) {
-    const Rect light = Rect::Around(_ball, m_Halo->Size());
-    m_Bounds = m_Lights.empty() ? light : m_Bounds.Including(light.min).Including(light.max);
-    if (m_Lights.empty() || glm::distance(m_Lights.back(), _ball) >= kHaloSpacing) m_Lights.push_back(_ball);
+void StrokeRenderer::AddBall(Object& _ball, const Object& _neighbour) {
+    if (!m_FirstBall) m_FirstBall = &_ball;
+    const Affine fromWorld = ToWorld().Inverse();
+    const Vec2 ball = fromWorld.Point(_ball.Position()), neighbour = fromWorld.Point(_neighbour.Position());
 
-    if (_ball == _neighbour) return;
-    if (!Continues(_neighbour, _ball)) m_Strands.push_back({_neighbour});
-    m_Strands.back().push_back(_ball);
+    const Rect light = Rect::Around(ball, m_Halo->Size());
+    m_Bounds = m_Lights.empty() ? light : m_Bounds.Including(light.min).Including(light.max);
+    if (m_Lights.empty() || glm::distance(m_Lights.back(), ball) >= kHaloSpacing) m_Lights.push_back(ball);
+
+    if (ball == neighbour) return;
+    if (!Continues(neighbour, ball)) m_Strands.push_back({neighbour});
+    m_Strands.back().push_back(ball);
 }
 
 bool StrokeRenderer::Continues(Vec2 _from, Vec2 _to) const {
@@ -32,7 +36,7 @@ bool StrokeRenderer::Continues(Vec2 _from, Vec2 _to) const {
 }
 
 void StrokeRenderer::Draw(Painter& painter) const {
-    painter.SetTransform(object()->WorldMatrix());
+    painter.SetTransform(ToWorld());
     for (const Vec2 light : m_Lights) painter.DrawSprite(*m_Halo, Rect::Around(light, m_Halo->Size()));
     for (const std::vector<Vec2>& strand : m_Strands) painter.DrawLine(strand, {.width = m_Width});
 }
