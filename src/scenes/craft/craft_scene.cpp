@@ -7,6 +7,7 @@
 #include "editor/screens/zoom_mode_ui_manager.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "scenes/craft/devtools.h"
 #include "scenes/craft/field.h"
 #include "scenes/craft/mode_screens.h"
 
@@ -61,6 +62,7 @@ Ref<ModeScreen> BuildBar(const Stage& stage) {
     bar->m_ButtonStabilize = Switchable(add(right, kBandStep, BIND(bar, PushButtonTempPhysics), "drop", "おためし"));
     bar->m_ButtonCopy = Switchable(add(right, 0, BIND(bar, PushButtonDuplicate), "duplicate", "コピー"));
     bar->m_ButtonDelete = Switchable(add(right, -kBandStep, BIND(bar, PushButtonPartsDelete), "bin", "削除"));
+    AddGimmickTools(root, right);
     return bar;
 }
 

@@ -8,6 +8,7 @@
 #include "editor/panels/settings/settings_clear_condition.h"
 #include "editor/panels/settings/settings_floor.h"
 #include "editor/panels/settings/settings_ui_manager.h"
+#include "scenes/craft/devtools.h"
 #include "scenes/panels/panel_pieces.h"
 
 namespace {
@@ -146,6 +147,7 @@ Ref<Object> BuildSettings() {
     const auto deleteAll = right.Button(BIND(dialog, PushButtonAllDelete), "パーツをすべて削除");
     deleteAll->graphic->color = kRed.WithAlpha(0.12f);
     deleteAll.Icon("bin", 30, kRed).At(kLeft, {36, 0});
+    AddDebugPanel(*dialog);
     return dialog->object();
 }
 

@@ -251,6 +251,20 @@ TEST_F(Gimmicks, ASoftLineDrapesInOneChainAndRetryStartsClean) {
     EXPECT_FALSE(In<DouruDouruManager>("area"));
 }
 
+TEST_F(Gimmicks, ASoftScribbleHoldsTogetherUnderTheHeaviestLine) {
+    StartAndWait({PartOf("area", kSoften, {-2, 0}).Scale({2, 1}).Fixed()});
+    driver->Stroke({{-3, 1.5f}, {2, 2.5f}, {2, 1.5f}, {-3, 2.5f}, {-1, 1.2f}});
+    const size_t count = PhysicsDrawManager::GetSphereRendererList().size();
+    Frames(70);
+    Part("area")->object()->SetActive(false);
+    driver->Stroke({{-4, 3}, {3, 3}, {-4, 3.5f}, {3, 4}});
+    for (int frame = 0; frame < 150; ++frame) {
+        Frames();
+        for (size_t i = 1; i < count; ++i) ASSERT_LT(glm::distance(Ball(i - 1), Ball(i)), 0.3f) << frame << " " << i;
+    }
+    Look("gimmick_scribble");
+}
+
 TEST_F(Gimmicks, ALoopStaysClosedOnlyInAnAreaThatMerges) {
     for (const auto& [type, isClosed] : {std::pair{kSoften, false}, {kSoftenLoop, true}}) {
         StartAndWait({PartOf("area", type, {0, 0}).Scale({2, 1}).Fixed()});
