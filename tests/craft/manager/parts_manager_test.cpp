@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/state/scene_vurizoz_data.h"
 #include "craft/parts/elastic_cord_object.h"
 #include "editor/history/history_manager.h"
@@ -137,6 +139,39 @@ TEST_F(PartsManagerTest, ACopiedCordIsAPairOfItsOwn) {
     EXPECT_EQ(copy->LinkObject()->GetElasticCordData().ExtendValue, 10);
     EXPECT_EQ(original->LinkObject()->LinkObject(), original);
     EXPECT_EQ(original->LinkObject()->GetElasticCordData().ExtendValue, 100);
+}
+
+TEST_F(PartsManagerTest, ACopyStandsBesideItsOriginalAndEverythingInItHasANameOfItsOwn) {
+    const PartOf inner = PartOf::Group("inner", {1, 0}, {PartOf("q", "1"), PartOf("r", "2", {0, 1})});
+    Open(CraftOf({PartOf("edge", "1", {17.8f, 13.9f}), PartOf("text", "241", {2, 3}).Set("parts_text", "字"),
+                  PartOf::Group("group", {-2, -2}, {PartOf("p", "1"), inner, PartOf("range", "239", {2, 0})})}));
+    const struct {
+        const char* name;
+        Vec2 at;
+        std::string suffix;
+    } cases[] = {{"edge", {17.3f, 13.4f}, ""}, {"text", {2.5f, 3.5f}, "_text"}, {"group", {-1.5f, -1.5f}, "_group"}};
+    for (const auto& [name, at, suffix] : cases) {
+        PartsManager::SelectParts(Editable(name));
+        ASSERT_TRUE(PartsManager::ReplicateSelectParts());
+        const Ref<CraftParts> copy = SelectCursor::GetSelectParts();
+        ASSERT_NE(copy, Editable(name));
+        EXPECT_LT(glm::distance(Vec2(copy->object()->LocalPosition()), at), 1e-4f) << name;
+        EXPECT_THAT(copy->object()->Name(), testing::MatchesRegex("[0-9]{17}" + suffix));
+    }
+
+    // Depth first, so that no two members of a nested group share a name.
+    std::vector<std::string> names;
+    const std::function<void(const CraftParts&)> collect = [&](const CraftParts& group) {
+        for (const Ref<CraftParts>& member : group.Members<CraftParts>()) {
+            names.emplace_back(member->object()->Name());
+            collect(*member);
+        }
+    };
+    collect(*SelectCursor::GetSelectParts());
+    ASSERT_EQ(names.size(), 5u);
+    const std::string base = names[0].substr(0, 17);
+    EXPECT_THAT(base, testing::MatchesRegex("[0-9]{17}"));
+    EXPECT_THAT(names, ElementsAre(base + "_0", base + "_1", base + "_2", base + "_3", base + "_clearRange_4"));
 }
 
 TEST_F(PartsManagerTest, SmallerPartsLieInFrontAndAModelGoesWithItsLastPart) {
