@@ -31,7 +31,7 @@ std::shared_ptr<AssetInformation> ReadRecord(const Fields& fields) {
                      AssetType{fields.Get<int>("type")}, fields.Get<std::string>("path"),
                      fields.Get<std::string>("name"), fields.Get<uint32_t>("crc32"), fields.Get<std::string>("version"),
                      fields.Get<bool>("array"), fields.Get<bool>("async"));
-    record->assetFileSizeAndroid = fields.Get<uint32_t>("size");
+    record->assetFileSizeAndroid = fields.Get<int64_t>("size");
     return record;
 }
 

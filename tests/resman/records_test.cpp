@@ -4,6 +4,9 @@
 #include <zlib.h>
 
 #include "craft/catalogue/tooling_constants.h"
+#include "engine/io/bundle/fields.h"
+#include "engine/io/json.h"
+#include "resman/asset_list_format.h"
 #include "resman/asset_load_manager.h"
 #include "resman/asset_util.h"
 #include "resman/net/crc_slicing_by_8.h"
@@ -57,6 +60,30 @@ TEST_F(AssetRecords, NoPathLeadsOutOfTheDownloadRoot) {
         EXPECT_THROW(AssetUtil::GetDownloadedAssetPath(*record), std::runtime_error) << path;
         EXPECT_FALSE(AssetUtil::ExistDownloadedAsset(*record)) << path;
     }
+}
+
+TEST_F(AssetRecords, TheAssetListKeepsEveryFieldAndEachArchiveItsMembers) {
+    const auto pack = std::make_shared<PackedAssetInformations>();
+    pack->SetValue(FileType::PackedAssetBundle, AssetLocation::Downloaded, AssetType::PackedAsset, "packedasset/a.pak",
+                   "a", 7, "2026-1229-10:30", false, true);
+    const auto member = std::make_shared<AssetInformation>();
+    member->SetValue(FileType::AssetBundle, AssetLocation::Downloaded, AssetType::Audio, "audio/tune.aud", "Tune",
+                     0xFFFFFFFF, "v2", true, false);
+    member->assetFileSizeAndroid = int64_t{5} << 30;
+    member->parent = pack;
+
+    const AssetList read = ReadAssetList(Fields::Parse(WriteJson(WriteAssetList({pack, member}))));
+    ASSERT_EQ(read.size(), 2u);
+    const auto& archive = dynamic_cast<const PackedAssetInformations&>(*read[0]);
+    const AssetInformation& copy = *read[1];
+    EXPECT_EQ(copy.parent, read[0]);
+    ASSERT_EQ(archive.assetList.size(), 1u);
+    EXPECT_EQ(archive.assetList[0]->assetPath, "audio/tune.aud");
+    EXPECT_EQ(
+        std::tie(copy.assetName, copy.assetPath, copy.version, copy.crc32, copy.assetFileSizeAndroid),
+        std::tie(member->assetName, member->assetPath, member->version, member->crc32, member->assetFileSizeAndroid));
+    EXPECT_EQ(std::tuple(copy.assetLocation, copy.fileType, copy.assetType, copy.asArrayAssets, copy.enabledLoadAsync),
+              std::tuple(AssetLocation::Downloaded, FileType::AssetBundle, AssetType::Audio, true, false));
 }
 
 TEST(Crc32, AgreesWithZlibAtEveryLengthAndAlignment) {
