@@ -12,6 +12,7 @@
 #include "editor/craft_bgm_manager.h"
 #include "editor/screens/grid_manager.h"
 #include "editor/screens/zoom_mode_ui_manager.h"
+#include "engine/input/event_system.h"
 
 using namespace velmor::physics::craft;
 
@@ -42,6 +43,7 @@ void TellAndQuit(const char* message) { DialogManager::StartDialogCommon(message
 
 void GameUIManager::OnCreate() {
     m_Instance = this;
+    if (!m_EventSystem) m_EventSystem = EventSystem::Current();
     for (const auto& screen : {m_CraftModeUI, m_PhysicsModeUI, m_ZoomModeUI, m_HistoryModeUI, m_TempPhysicsModeUI})
         screen->object()->SetActive(false);
 }
@@ -56,8 +58,11 @@ void GameUIManager::OnStart() {
 
 void GameUIManager::ChangeStateUI(PLAY_MODE _mode) {
     if (!m_Instance) return;
+    // Switched off below the input lock, since the screens that close meanwhile unlock that at their end.
+    const bool isRebuilding = _mode == PLAY_MODE::CHANGE;
+    if (m_Instance->m_EventSystem) m_Instance->m_EventSystem->SetEnabled(!isRebuilding);
     // First, so that a screen that is still closing locks input again: its buttons belong to another mode.
-    EventSystemMonitor::SetActive(_mode != PLAY_MODE::CHANGE);
+    if (!isRebuilding) EventSystemMonitor::SetActive(true);
     m_Instance->m_CraftModeUI->SetActive(_mode == PLAY_MODE::CRAFT);
     m_Instance->m_PhysicsModeUI->SetActive(_mode == PLAY_MODE::PHYSICS);
     m_Instance->m_ZoomModeUI->SetActive(_mode == PLAY_MODE::ZOOM);

@@ -1,3 +1,4 @@
+#include "app/event_system_monitor.h"
 #include "editor/capture_manager.h"
 #include "editor/craft_bgm_manager.h"
 #include "engine/render/camera.h"
@@ -34,6 +35,22 @@ TEST_F(CraftScreensTest, TheBarOffersWhatTheSelectionAllows) {
         PartsManager::SelectParts(Part(name).As<CraftParts>());
         EXPECT_EQ(offered(), expected) << name;
     }
+}
+
+TEST_F(CraftScreensTest, WhileThePartsAreRebuiltNoScreenShowsAndInputStaysOff) {
+    const Ref<Object> bar = Object::Find("CraftModeUIManager");
+    CraftStateManager::SetPlayMode(PLAY_MODE::CHANGE);
+    Frames(60);
+    EXPECT_FALSE(bar->IsActive());
+    EXPECT_FALSE(EventSystemMonitor::IsActive());
+    // A dialog that locks and unlocks meanwhile does not let input in either.
+    EventSystemMonitor::SetActive(false);
+    EventSystemMonitor::SetActive(true);
+    EXPECT_FALSE(EventSystemMonitor::IsActive());
+
+    CraftStateManager::SetPlayMode(PLAY_MODE::CRAFT);
+    EXPECT_TRUE(EventSystemMonitor::IsActive());
+    EXPECT_TRUE(bar->IsActive());
 }
 
 TEST_F(CraftScreensTest, TheViewIsPannedWithinItsLimitsAndOutlastsAPlay) {

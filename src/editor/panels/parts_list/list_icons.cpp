@@ -26,7 +26,12 @@ Task IconBase::Load(PartsInformation _type, AssetLease* _thumbnail) {
     *_thumbnail = AssetLease(_type->thumbnail);
     co_await _thumbnail->Finish();
     PartsListUIManager::SubLoadCount();
-    if (!_thumbnail->As<Asset>()) Log::Warning("{} Error= {}", _type->uuid, ToString(_thumbnail->Result()));
+}
+
+bool IconBase::IsLoaded(const PartsInformation& _type, const AssetLease& _thumbnail) {
+    if (_thumbnail.As<Asset>()) return true;
+    Log::Warning("{} Error= {}", _type->uuid, ToString(_thumbnail.Result()));
+    return false;
 }
 
 void IconBase::ShowPicture(std::shared_ptr<Sprite> _sprite) const {
@@ -45,7 +50,7 @@ Task FolderIcon::LoadSample() {
     const auto& types = m_Category->partsInformations;
     if (types.empty() || !types.front()->thumbnail) co_return;
     co_await Load(types.front(), &*m_Sample);
-    ShowPicture(m_Sample->As<Sprite>());
+    if (IsLoaded(types.front(), *m_Sample)) ShowPicture(m_Sample->As<Sprite>());
 }
 
 void FolderIcon::PushProcess() {
@@ -73,7 +78,7 @@ Task PartsIcon::LoadThumbnail() {
     co_await Load(m_PartInfo, &thumbnail);
     if (!PartsListUIManager::IsThumbLoad()) co_return;
     m_Loading->SetActive(false);
-    if (!thumbnail.As<Asset>()) co_return;
+    if (!IsLoaded(m_PartInfo, thumbnail)) co_return;
     ShowPicture(thumbnail.As<Sprite>());
     CraftModeUIManager::LoadedGameAssetList()->emplace(m_PartInfo->uuid, std::move(thumbnail));
 }

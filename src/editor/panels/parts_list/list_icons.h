@@ -22,6 +22,8 @@ protected:
     virtual void PushProcess() {}
     /// Loads the type's thumbnail into `_thumbnail`, as soon as few enough other icons are loading.
     static Task Load(PartsInformation _type, AssetLease* _thumbnail);
+    /// Logs a failed load. Ask only about a result that is still wanted.
+    static bool IsLoaded(const PartsInformation& _type, const AssetLease& _thumbnail);
     void ShowPicture(std::shared_ptr<Sprite> _sprite) const;
 };
 
