@@ -36,8 +36,9 @@ Task Animate(float seconds, std::function<void(float)> show) {
 }
 
 void MakeBlasting(Collider& collider, float power) {
-    collider.SetTrigger(true);
-    // Off and on again, so that what already touches it is reported as entering.
+    // With the skin it had as a solid, so that what rests on it is inside. Off and on again, so that what is inside is
+    // reported as entering.
+    collider.SetTrigger(true, true);
     collider.SetEnabled(false);
     collider.object()->GetOrAdd<ExplodeCollision>()->Play(power);
     collider.SetEnabled(true);

@@ -144,7 +144,7 @@ void Collider::AddFixtures(b2Body& body) {
     definition.restitution = m_material.bounciness;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     for (const Shape& shape : m_state->shapes) {
-        const Box2DShape converted(shape, !m_trigger);
+        const Box2DShape converted(shape, !m_trigger || m_keepsSkin);
         definition.shape = &*converted;
         m_state->fixtures.push_back(body.CreateFixture(&definition));
     }

@@ -22,9 +22,13 @@ class RigidBody;
 /// follows every change of the tree. One too small or too large to simulate is left out.
 class Collider : public Component {
 public:
-    /// A trigger stops nothing and weighs nothing; it only reports what overlaps it (see ContactHandler).
+    /// A trigger stops nothing and weighs nothing; it only reports what overlaps it (see ContactHandler). Its area is
+    /// exact, unless it keeps the thin skin that a solid polygon has: then it also overlaps what rested against it.
     bool IsTrigger() const { return m_trigger; }
-    void SetTrigger(bool trigger) { Change(m_trigger, trigger); }
+    void SetTrigger(bool trigger, bool keepsSkin = false) {
+        Change(m_trigger, trigger);
+        Change(m_keepsSkin, keepsSkin);
+    }
     /// Shifts the area within the object's space.
     Vec2 Offset() const { return m_offset; }
     void SetOffset(Vec2 offset) { Change(m_offset, offset); }
@@ -101,7 +105,7 @@ private:
     bool Ignores(const Collider& other) const;
     void Tell(const std::function<void(ContactHandler&)>& call) const;
 
-    bool m_trigger = false;
+    bool m_trigger = false, m_keepsSkin = false;
     Vec2 m_offset{0};
     PhysicsMaterial m_material;
     Transient<State> m_state;

@@ -88,6 +88,24 @@ TEST_F(TouchReaction, ABlastThrowsLightAndHeavyAlikeThenVanishes) {
     EXPECT_NEAR(Part("heavy")->PartsRigidbody()->Velocity().x, 300 / 60.f, 0.01f);
 }
 
+TEST_F(TouchReaction, ABlastThatDoesNotGrowThrowsWhatRestsOnIt) {
+    for (const char* type : {"1", "2"}) {
+        SCOPED_TRACE(type);
+        const int32_t blast = ExplodeData::CreateData(3, 1);
+        Open(CraftOf({Reacting(PartOf("bomb", type), PARTS, EXPLOSION, blast), PartOf("ball", "2", {0, 1.2f})}));
+        Play();
+        WaitFor(PLAY_MODE::PHYSICS);
+        RunUntilFired("bomb");
+        float fastest = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            Frames(1);
+            fastest = std::max(fastest, Part("ball")->PartsRigidbody()->Velocity().y);
+        }
+        EXPECT_GT(fastest, 3);
+        BackToEditor();
+    }
+}
+
 TEST_F(TouchReaction, AGroupsBlastGrowsAndReachesAsFarAsAPartsDoes) {
     const PartOf inner = PartOf::Group("inner", {}, {PartOf("member", "2").Target()});
     const PartOf bomb = Reacting(PartOf::Group("bomb", {}, {inner}), DRAW, EXPLOSION, ExplodeData::CreateData(3, 4));
