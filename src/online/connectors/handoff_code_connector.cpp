@@ -21,6 +21,8 @@ bool TakeOver(const BrixWebApiHandOffResponse& answer) {
     }
     BrixWebApiPreference::SetIdentity(answer.UserId, answer.UUID, answer.DisplayId);
     RuleConsent::Give({});
+    // A code that this device issued belongs to the account it has just given up, also when finishing fails.
+    GameData::SetTransferId({});
     return true;
 }
 

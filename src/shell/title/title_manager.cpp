@@ -102,7 +102,8 @@ Task TitleManager::SettleAccount() {
         m_IsStopped = true;
         co_return DialogManager::StartDialogShowHandoffCode();
     }
-    m_IsRuleConsent |= m_IsHandoffReset;
+    // A take-over stores the consent after it was read, whether or not the old device could be signed out.
+    m_IsRuleConsent |= HandoffCodeConnector::Instance()->IsHandoffFinish();
     DialogManager::StartConnectting();
     co_await (isNewDevice ? ExecRegisterUserAccount() : ExecAuthUserAccount());
 }
