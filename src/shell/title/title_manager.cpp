@@ -68,6 +68,7 @@ Task TitleManager::InitializeProcess() {
     co_await SettleAccount();
     if (m_IsStopped || m_IsWebapiFailed) co_return;
     co_await ExecGetMasterVersion();
+    // Before the notice of a new version, which would replace the quit dialog and leave nothing to tap.
     if (m_IsWebapiFailed) co_return;
     if (GameData::UpdateFlag() == 1) co_await ShowUpdateAnnounceDialog();
     co_await ExecGetAssetBundleBaseURL();
