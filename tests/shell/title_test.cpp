@@ -87,15 +87,21 @@ TEST_F(TitleTest, AnUpdateCanBePutOffAndAFailedDownloadIsRepeated) {
 }
 
 TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccountAndIsFinishedAtTheNextStart) {
-    // A new device, and one that has issued a code for the account it is giving up.
-    for (const bool hasIssued : {false, true}) {
-        SCOPED_TRACE(hasIssued);
-        SwitchDevice(hasIssued ? "issuer" : "new");
+    // A device that has issued a code gives up the account that the code is for.
+    const struct {
+        const char* device;
+        bool hasIssued;
+        std::string finishing;
+    } cases[] = {
+        {"new", false, Failure(20002)}, {"issuer", true, Failure(20002)}, {"offline", false, FakeServer::kCutOff}};
+    for (const auto& [device, hasIssued, finishing] : cases) {
+        SCOPED_TRACE(device);
+        SwitchDevice(device);
         if (hasIssued) {
             Identity::SetIdentity(3, "old secret", "003");
             GameData::SetTransferId("ISSUED");
         }
-        Script script{Failure(20000), kIdentity, Failure(20002)};
+        Script script{Failure(20000), kIdentity, finishing};
         for (const std::string& answer : Answers()) script.push_back(answer);
         script.insert(script.end() - 2, Ok());
         const size_t earlier = UseFakeServer().Requests().size();
