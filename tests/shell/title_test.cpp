@@ -34,9 +34,11 @@ protected:
         Scenes::Load(TitleManager::kScene);
         return fake;
     }
-    static Script PathsOf(const FakeServer& fake) {
+    /// From the `first` request on.
+    static Script PathsOf(const FakeServer& fake, size_t first = 0) {
         Script paths;
         for (const auto& request : fake.Requests()) paths.push_back(request.path);
+        paths.erase(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(first));
         return paths;
     }
     void SendCode() {
@@ -85,23 +87,42 @@ TEST_F(TitleTest, AnUpdateCanBePutOffAndAFailedDownloadIsRepeated) {
 }
 
 TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccountAndIsFinishedAtTheNextStart) {
-    Script script{Failure(20000), kIdentity, Failure(20002)};
-    for (const std::string& answer : Answers()) script.push_back(answer);
-    script.insert(script.end() - 2, Ok());
-    const FakeServer& fake = StartWith(script);
+    // A device that has issued a code gives up the account that the code is for.
+    const struct {
+        const char* device;
+        bool hasIssued;
+        std::string finishing;
+    } cases[] = {
+        {"new", false, Failure(20002)}, {"issuer", true, Failure(20002)}, {"offline", false, FakeServer::kCutOff}};
+    for (const auto& [device, hasIssued, finishing] : cases) {
+        SCOPED_TRACE(device);
+        SwitchDevice(device);
+        if (hasIssued) {
+            Identity::SetIdentity(3, "old secret", "003");
+            GameData::SetTransferId("ISSUED");
+        }
+        Script script{Failure(20000), kIdentity, finishing};
+        for (const std::string& answer : Answers()) script.push_back(answer);
+        script.insert(script.end() - 2, Ok());
+        const size_t earlier = UseFakeServer().Requests().size();
+        const FakeServer& fake = StartWith(script);
 
-    SendCode();
-    driver->Wait(Showing("無効な引き継ぎコードです"));
-    driver->Tap(Showing("とじる"));
-    SendCode();
-    driver->Tap(Showing("OK"));
-    driver->Wait("GotoMainMenu");
+        SendCode();
+        driver->Wait(Showing("無効な引き継ぎコードです"));
+        driver->Tap(Showing("とじる"));
+        SendCode();
+        driver->Tap(Showing("OK"));
+        driver->Tap("GotoMainMenu");
+        driver->Wait("m_PageCraft");
 
-    EXPECT_THAT(PathsOf(fake), ElementsAre("/user/executehandoff", "/user/executehandoff", "/user/finishhandoff",
-                                           "/user/login", "/master/versioninfo", "/master/assetbundlebaseurl",
-                                           "/user/finishhandoff", "/master/categorytag", "/user/craftdata"));
-    EXPECT_EQ(Identity::UUID(), "secret");
-    EXPECT_TRUE(RuleConsent::IsGiven());
+        EXPECT_THAT(PathsOf(fake, earlier),
+                    ElementsAre("/user/executehandoff", "/user/executehandoff", "/user/finishhandoff", "/user/login",
+                                "/master/versioninfo", "/master/assetbundlebaseurl", "/user/finishhandoff",
+                                "/master/categorytag", "/user/craftdata"));
+        EXPECT_EQ(Identity::UUID(), "secret");
+        EXPECT_TRUE(RuleConsent::IsGiven());
+        EXPECT_EQ(GameData::TransferId(), "");
+    }
 }
 
 TEST_F(TitleTest, RetryingAHandOffDoesNotRegisterANewAccountMeanwhile) {

@@ -21,7 +21,16 @@ bool TakeOver(const BrixWebApiHandOffResponse& answer) {
     }
     BrixWebApiPreference::SetIdentity(answer.UserId, answer.UUID, answer.DisplayId);
     RuleConsent::Give({});
+    // A code that this device issued belongs to the account it has just given up, also when finishing fails.
+    GameData::SetTransferId({});
     return true;
+}
+
+/// The server may not have signed the old device out, so the request must be sent again. Repeating it does no harm.
+bool IsUnfinished(int32_t code) {
+    return code == Code::ERROR_SERVER_EXCEPTION || code == Code::ERROR_SERVER_MAINTENANCE ||
+           code == Code::ERROR_HTTP_TIMEOUT || code == Code::ERROR_HTTP_CONNECTION ||
+           code == Code::ERROR_PARSE_RESPONSE;
 }
 
 void Finish(const BrixWebApiFinishHandOffResponse& answer) {
@@ -29,7 +38,7 @@ void Finish(const BrixWebApiFinishHandOffResponse& answer) {
     if (code == Code::OK) {
         TitleManager::SetIsHandoffReset(true);
         GameData::SetTransferId({});
-    } else if (code == Code::ERROR_SERVER_EXCEPTION || code == Code::ERROR_SERVER_MAINTENANCE) {
+    } else if (IsUnfinished(code)) {
         const BrixWebApiFinishHandOffRequest pending;
         BrixWebApiPreference::SerializeWebApi(&pending, GameData::FINISH_HANDOFF);
     }

@@ -122,9 +122,10 @@ void DialogFixedUpload::PushClose() {
 }
 
 void DialogUploadedMessage::PuchClose() {
+    Click();
     if (!IsInMenu()) {
         DialogManager::RemoveHoldDialog();
         CraftModeUIManager::LeaveToMenu();
     }
-    Dismiss();
+    CloseDialog();
 }

@@ -71,6 +71,7 @@ void BrixWebApiPreference::SetStrictStringToPrefs(const std::string& key, const 
 }
 
 void BrixWebApiPreference::DeleteStrictPrefs(const std::string& key) {
+    if (!Preferences::HasKey(PREFS_PREFIX + key)) return;
     Preferences::DeleteKey(PREFS_PREFIX + key);
     Preferences::Save();
 }

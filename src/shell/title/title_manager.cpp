@@ -68,6 +68,7 @@ Task TitleManager::InitializeProcess() {
     co_await SettleAccount();
     if (m_IsStopped || m_IsWebapiFailed) co_return;
     co_await ExecGetMasterVersion();
+    // Before the notice of a new version, which would replace the quit dialog and leave nothing to tap.
     if (m_IsWebapiFailed) co_return;
     if (GameData::UpdateFlag() == 1) co_await ShowUpdateAnnounceDialog();
     co_await ExecGetAssetBundleBaseURL();
@@ -102,7 +103,8 @@ Task TitleManager::SettleAccount() {
         m_IsStopped = true;
         co_return DialogManager::StartDialogShowHandoffCode();
     }
-    m_IsRuleConsent |= m_IsHandoffReset;
+    // A take-over stores the consent after it was read, whether or not the old device could be signed out.
+    m_IsRuleConsent |= HandoffCodeConnector::Instance()->IsHandoffFinish();
     DialogManager::StartConnectting();
     co_await (isNewDevice ? ExecRegisterUserAccount() : ExecAuthUserAccount());
 }
