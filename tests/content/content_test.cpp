@@ -93,7 +93,9 @@ TEST_F(BuiltContentTest, FixedAndSpecialTypesCarryWhatTheGameNeeds) {
     EXPECT_TRUE(MakeModel(*driver, "435")->Get<PointForce>());
     EXPECT_TRUE(MakeModel(*driver, "375")->Get<Collider>()->IsTrigger());
     const Ref<Object> text = MakeModel(*driver, "241");
-    EXPECT_TRUE(text->Get<TextRenderer>() && text->Get<BoxCollider>());
+    ASSERT_TRUE(text->Get<TextRenderer>() && text->Get<BoxCollider>());
+    // The text dialog's preview centres the lines, so the sign in the field must too.
+    EXPECT_EQ(text->Get<TextRenderer>()->style.align, TextAlign::Center);
 }
 
 TEST_F(BuiltContentTest, CatalogueCarriesValuesDefaultsAndDependentParts) {

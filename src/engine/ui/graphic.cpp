@@ -32,6 +32,15 @@ TextLayout Shrunk(const std::string& text, TextStyle style, float width) {
     return {EncodeUtf8(shown), style};
 }
 
+TextLayout Scaled(const std::string& text, TextStyle style, Vec2 room) {
+    TextLayout full(text, style);
+    const Vec2 size = full.Size();
+    const float share = std::min({1.0f, room.x / std::max(size.x, 1e-6f), room.y / std::max(size.y, 1e-6f)});
+    if (share >= 1) return full;
+    style.size *= share;
+    return {text, style};
+}
+
 }  // namespace
 
 void Image::Draw(Painter& painter, const Rect& rect) const {
@@ -44,13 +53,15 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
 }
 
 const TextLayout& Text::Layout() const {
-    const float width = fit == Fit::Overflow ? 0 : area()->Size().x;
-    if (width == m_laidOut.width && fit == m_laidOut.fit && text == m_laidOut.text && style == m_laidOut.style)
+    const Vec2 size = area()->Size();
+    const Vec2 room(fit == Fit::Overflow ? 0 : size.x, fit == Fit::Scale ? size.y : 0);
+    if (room == m_laidOut.room && fit == m_laidOut.fit && text == m_laidOut.text && style == m_laidOut.style)
         return m_layout;
-    m_laidOut = {text, style, fit, width};
+    m_laidOut = {text, style, fit, room};
     TextStyle used = style;
-    used.wrapWidth = fit == Fit::Wrap ? width : 0;
-    return m_layout = fit == Fit::Shrink && width > 0 ? Shrunk(text, used, width) : TextLayout(text, used);
+    used.wrapWidth = fit == Fit::Wrap ? room.x : 0;
+    if (fit == Fit::Scale && room.x > 0 && room.y > 0) return m_layout = Scaled(text, used, room);
+    return m_layout = fit == Fit::Shrink && room.x > 0 ? Shrunk(text, used, room.x) : TextLayout(text, used);
 }
 
 Vec2 Text::TopLeft() const {

@@ -43,6 +43,7 @@ public:
         Wrap,
         Shrink,  ///< The type gets somewhat smaller; what still does not fit gives way to an ellipsis.
         Overflow,
+        Scale,  ///< Lines as they are, in type as much smaller as the whole text needs to fit the area.
     };
 
     std::string text;
@@ -65,10 +66,10 @@ private:
         std::string text;
         TextStyle style;
         Fit fit;
-        float width;
+        Vec2 room;
     };
 
-    mutable Request m_laidOut{.width = -1};
+    mutable Request m_laidOut{.room = Vec2(-1)};
     mutable TextLayout m_layout;
 };
 

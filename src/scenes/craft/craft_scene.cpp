@@ -134,7 +134,8 @@ const RegisterTemplate kZoomFrame{velmor::physics::craft::define::CraftPrefabPat
 }  // namespace
 
 void AddModeHint(Box root, std::string text) {
-    const Box plate = root.Child("Hint", {560, 40}).At(kTop, {0, -44});
+    // Below the name and arrows of a goal on the top wall, which reach 47 units down from the top of the field.
+    const Box plate = root.Child("Hint", {560, 40}).At(kTop, {0, -76});
     plate.Plate(kSurface, kLine.WithAlpha(0.6f), 0, 20);
     plate.Label(std::move(text), {kSmallSize, kMuted, TextAlign::Center}).Fill({kGap, 0});
 }

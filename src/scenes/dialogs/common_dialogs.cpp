@@ -63,6 +63,8 @@ Ref<Object> BuildTextInput() {
     const Box window = preview.Child("Window").Fill({kGap, 26, kGap, 8});
     window.area()->clips = true;
     FIELD(dialog, m_TextField) = window.Label("", {26, kWhite, TextAlign::Center}).Fill();
+    // The sign keeps its lines in the field, so the preview shows them whole, in smaller type when they are many.
+    dialog->m_TextField->fit = ui::Text::Fit::Scale;
     panel.Buttons({BIND(dialog, PushButtonCansel), "キャンセル"}, {BIND(dialog, PushButtonOK), "OK"});
     return root.object();
 }

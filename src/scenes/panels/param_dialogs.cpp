@@ -74,13 +74,14 @@ Piece<ui::Stack> CaptionedRow(const Builder& column, std::string caption) {
 }
 
 /// A card's title, and its explanation, which gives way to a notice when the selection has no use for the card.
-void AddCardHead(const Box& card, PartPanel& panel, const std::string& title, std::string hint) {
+void AddCardHead(const Box& card, PartPanel& panel, const std::string& title, std::string hint,
+                 std::string notice = "このパーツでは設定できません") {
     const auto head = card.Row(kCardGap);
     head.Label(title, kCardTitle).Width(kCaptionWidth);
     const auto line = head.Label(std::move(hint), {kHintSize, kMuted});
     const Box mask = line.Child("Overlay").Fill({-4, -2}).Hide();
     mask.Plate(Mix(kSurface, kLine, 0.05f), {.a = 0}, 0, 6);
-    mask.Label("このパーツでは設定できません", {kHintSize, kMuted}).Fill({4, 0});
+    mask.Label(std::move(notice), {kHintSize, kMuted}).Fill({4, 0});
     panel.disableMask.push_back(mask.object());
 }
 
@@ -207,7 +208,8 @@ void AddAnglePanel(const PanelColumn& column) {
 
 void AddMirrorPanel(const PanelColumn& column) {
     const auto [mirror, card] = column.Add<PartsParamDesplay>();
-    AddCardHead(card, *mirror, "反転", "鏡に映したように裏返す");
+    // Only the left-right flip is ever locked; the other two toggles stay usable.
+    AddCardHead(card, *mirror, "反転", "鏡に映したように裏返す", "このパーツは左右には裏返せません");
     const auto row = card.Row(0);
     FIELD(mirror, m_ReversalXaxis) = SmallToggle(row, BIND(mirror, ChangeValueReversalX), "上下");
     FIELD(mirror, m_ReversalYaxis) = SmallToggle(row, BIND(mirror, ChangeValueReversalY), "左右");

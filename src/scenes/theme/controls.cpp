@@ -114,7 +114,8 @@ Piece<ui::TextField> Builder::Field(std::string placeholder, size_t limit, int l
     const Box box = Wide("Field", {360, kRowHeight + lineHeight * static_cast<float>(lines - 1)});
     const auto field = box.Add<ui::TextField>();
     Sink(field, box);
-    const Box viewport = box.Child("Viewport").Fill({kFieldInset, kEnds});
+    // A multi-line viewport holds whole lines, so that a field scrolled down shows no sliver of the line above.
+    const Box viewport = box.Child("Viewport").Fill({kFieldInset, lines > 1 ? (kRowHeight - lineHeight) / 2 : kEnds});
     viewport.area()->clips = true;
     field->label = viewport.Label("").Fill();
     const auto hint = viewport.Label(std::move(placeholder), {.color = kMuted.WithAlpha(0.55f)}).Name("Placeholder");

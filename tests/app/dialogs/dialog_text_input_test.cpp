@@ -23,6 +23,14 @@ TEST_F(DialogTextInputTest, OkOffersTheTextUntilTheCallerCloses) {
     EXPECT_EQ(DialogTextInput::InputText(), "");
 }
 
+TEST_F(DialogTextInputTest, ThePreviewShowsEveryLineOfALongText) {
+    DialogTextInput::StartDialog(stage.root.area(), "");
+    driver->Fill("m_InputField", "一\n二\n三\n四\n五\n六\n七\n八 and a line that is longer than the window is wide");
+    const ui::Text& preview = *DialogTextInput::Instance()->m_TextField;
+    EXPECT_EQ(preview.Layout().Lines().size(), 8u);
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(preview.PreferredSize(), preview.area()->Size() + 0.01f)));
+}
+
 TEST_F(DialogTextInputTest, TakesTheKeyboardAndCancelConfirmsNothing) {
     DialogTextInput::StartDialog(stage.root.area(), "古い");
     Frames(15);

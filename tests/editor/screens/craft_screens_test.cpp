@@ -2,6 +2,7 @@
 #include "editor/capture_manager.h"
 #include "editor/craft_bgm_manager.h"
 #include "engine/render/camera.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/control.h"
 #include "support/craft_test.h"
@@ -106,6 +107,26 @@ TEST_F(CraftScreensTest, AThumbnailShowsThePartsAndNothingOfTheEditor) {
     EXPECT_GT(picture.At(162, 128).r, background.At(162, 128).r);
     // The frame's corner would lie here, outside the disc.
     for (int x = 162 + 45; x < 162 + 58; ++x) EXPECT_EQ(picture.At(x, 128 + 45), background.At(x, 128 + 45)) << x;
+}
+
+TEST_F(CraftScreensTest, AModesHintLeavesTheTopGoalsNameInSight) {
+    AddFromList("1");
+    const Ref<TextRenderer> name = Object::Find("Marking")->GetInChildren<TextRenderer>();
+    ASSERT_EQ(name->text, "ゴール");
+    const Rect world = name->Bounds();
+    const Rect named = Rect{PixelOf(world.min), PixelOf(world.min)}.Including(PixelOf(world.max));
+    const struct {
+        const char *open, *close;
+        PLAY_MODE mode;
+    } modes[] = {{"PushButtonZoomMode", "PushBottonZoomModeEnd", PLAY_MODE::ZOOM},
+                 {"PushButtonHistory", "PushBottonExit", PLAY_MODE::HISTORY}};
+    for (const auto& [open, close, mode] : modes) {
+        driver->Tap(open);
+        WaitFor(mode);
+        EXPECT_FALSE(Object::Find("Hint")->Get<ui::Area>()->ScreenRect().Overlaps(named)) << open;
+        driver->Tap(close);
+        WaitFor(PLAY_MODE::CRAFT);
+    }
 }
 
 TEST_F(CraftScreensTest, ACraftKeepsItsTrackAndAnAbandonedLoadIsGivenBack) {

@@ -57,4 +57,19 @@ TEST_F(UiLayoutTest, ALabelShrinksAndThenEndsInAnEllipsis) {
     }
 }
 
+TEST_F(UiLayoutTest, AScaledLabelKeepsItsLinesAndFitsBothWays) {
+    const auto label = stage.root.Label("あいう\nえお\nか", {.size = 20}).Width(200).Height(200);
+    label->fit = ui::Text::Fit::Scale;
+    const struct {
+        Vec2 room;
+        float size;
+    } cases[] = {{{200, 200}, 20}, {{30, 200}, 10}, {{200, 39}, 10}};
+    for (const auto& [room, size] : cases) {
+        label.area()->SetSize(room);
+        EXPECT_NEAR(label->Layout().Style().size, size, 0.01f) << room.x << " " << room.y;
+        EXPECT_EQ(label->Layout().Lines().size(), 3u);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(label->PreferredSize(), room + 0.01f)));
+    }
+}
+
 }  // namespace

@@ -110,4 +110,15 @@ TEST_F(TextFieldTest, LongTextScrollsToTheCaret) {
     }
 }
 
+TEST_F(TextFieldTest, AScrolledFieldShowsOnlyWholeLines) {
+    const auto field = Focused("1\n2\n3\n4\n5", 0, 3);
+    Keys({SelectAll, Right});
+    const ui::Text& label = *field->label;
+    const float line = label.Layout().LineHeight();
+    const float top = label.area()->AnchoredPosition().y / line;
+    const float bottom = top + label.area()->LocalRect().Size().y / line;
+    EXPECT_NEAR(top, 2, 1e-3f);
+    EXPECT_NEAR(bottom, 5, 1e-3f);
+}
+
 }  // namespace

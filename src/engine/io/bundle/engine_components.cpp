@@ -1,5 +1,7 @@
 #include "engine/io/bundle/engine_components.h"
 
+#include <stdexcept>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/effectors.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,11 +20,21 @@ ComponentMaker ReadSpriteRenderer(const Fields& fields, AssetBundle& bundle) {
     };
 }
 
+TextAlign ReadAlign(const Fields& fields) {
+    const auto align = fields.Get("align", std::string("left"));
+    if (align == "left") return TextAlign::Left;
+    if (align == "center") return TextAlign::Center;
+    if (align == "right") return TextAlign::Right;
+    throw std::runtime_error("align: not left, center or right: " + align);
+}
+
 ComponentMaker ReadTextRenderer(const Fields& fields, AssetBundle&) {
-    return [text = fields.Get("text", std::string()), size = fields.Get<float>("size")](Object& object) {
+    return [text = fields.Get("text", std::string()), size = fields.Get<float>("size"),
+            align = ReadAlign(fields)](Object& object) {
         const Ref<TextRenderer> renderer = object.Add<TextRenderer>();
         renderer->text = text;
         renderer->style.size = size;
+        renderer->style.align = align;
     };
 }
 
