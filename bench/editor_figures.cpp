@@ -23,6 +23,7 @@ private:
 
     static std::vector<PartOf> PartsOf(int count) {
         std::vector<PartOf> parts;
+        parts.reserve(count);
         for (int i = 0; i < count; ++i)
             parts.push_back(PartOf(fmt::format("part{}", i), i % 2 ? "1" : "2", PlaceOf(i))
                                 .Scale(Vec2(0.2f + 0.01f * static_cast<float>(i * 7 % 9))));

@@ -46,7 +46,7 @@ void Rename(Call& call) {
     const std::string name = call.request.Text("name");
     Require(!name.empty() && CountCharacters(name) <= kMaxNameCharacters, Status::NameLength);
     call.config.bannedWords.Check(name);
-    call.database.Run("UPDATE users SET name = ? WHERE id = ?", name, call.caller->user);
+    call.database.Run("UPDATE users SET name = ? WHERE id = ?", name, call.SignedIn().user);
 }
 
 void Profile(Call& call) {
@@ -69,9 +69,10 @@ void Profile(Call& call) {
 
 void CreateHandOffCode(Call& call) {
     const std::string code = NewHandOffCode();
-    call.database.Run("DELETE FROM handoff_codes WHERE user_id = ? AND NOT used", call.caller->user);
+    const Caller& issuer = call.SignedIn();
+    call.database.Run("DELETE FROM handoff_codes WHERE user_id = ? AND NOT used", issuer.user);
     call.database.Run("INSERT INTO handoff_codes (code_hash, user_id, issuer_id) VALUES (?, ?, ?)", Hash(code),
-                      call.caller->user, call.caller->device);
+                      issuer.user, issuer.device);
     call.answer["handoff_code"] = code;
 }
 
@@ -97,7 +98,8 @@ void ExecuteHandOff(Call& call) {
 
 /// Revokes only UUIDs older than the caller's: the game may repeat this at every start, even during a later hand-off.
 void FinishHandOff(Call& call) {
-    call.database.Run("DELETE FROM devices WHERE user_id = ? AND id < ?", call.caller->user, call.caller->device);
+    const Caller& taker = call.SignedIn();
+    call.database.Run("DELETE FROM devices WHERE user_id = ? AND id < ?", taker.user, taker.device);
     call.database.Run("DELETE FROM handoff_codes WHERE issuer_id IS NULL AND NOT used");
 }
 

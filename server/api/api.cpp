@@ -43,9 +43,8 @@ std::string Api::Answer(const Route& route, std::string_view body) {
 
 Json Api::Run(const Route& route, std::string_view body) {
     Require(!m_config.maintenance, Status::Maintenance);
-    const std::optional<Json> parsed = engine::ParseJson(body);
-    Require(parsed.has_value());
-    const Fields request(*parsed);
+    const Json parsed = Required(engine::ParseJson(body));
+    const Fields request(parsed);
     request.CheckTexts({"os_name", "os_version", "app_version", "device_name", "platform_name", "locale"});
 
     const std::scoped_lock lock(m_mutex);
@@ -54,7 +53,7 @@ Json Api::Run(const Route& route, std::string_view body) {
     Require(call.caller || route.access == Route::Access::Anyone, Status::NotSignedIn);
 
     // The game stores the id of every answer. It gets its own back, since its other calls may be under way with it.
-    call.answer = {{"status_code", Status::Ok}, {"session_id", parsed->value("session_id", Json())}};
+    call.answer = {{"status_code", Status::Ok}, {"session_id", parsed.value("session_id", Json())}};
     route.handle(call);
     transaction.Commit();
     return std::move(call.answer);

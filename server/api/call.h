@@ -29,6 +29,11 @@ struct Call {
     Fields request;
     /// Never empty on a path for those who are signed in.
     std::optional<Caller> caller;
+    /// The caller, on a path for those who are signed in.
+    const Caller& SignedIn() const {
+        if (!caller) throw Refusal{Status::NotSignedIn};
+        return *caller;
+    }
     /// Begins with "status_code" and "session_id"; the handler adds its own keys.
     Json answer;
 };

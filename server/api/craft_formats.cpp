@@ -1,5 +1,7 @@
 #include "server/api/craft_formats.h"
 
+#include <stdexcept>
+
 #include <fmt/chrono.h>
 
 #include "server/api/status.h"
@@ -83,8 +85,14 @@ Commentary ReadCommentary(const Json& json, const BannedWords& bannedWords) {
     return {text("title"), fields.IntegerOrZero("category_tag_id"), text("description")};
 }
 
+Json ParseStored(std::string_view text) {
+    std::optional<Json> json = engine::ParseJson(text);
+    if (!json) throw std::runtime_error("a stored document cannot be read");
+    return std::move(*json);
+}
+
 Json DocumentJson(const Craft& craft, const CraftFiles& files) {
-    Json json = engine::ParseJson(files.document).value();
+    Json json = ParseStored(files.document);
     AddCommentary(json, craft.commentary);
     json["craft_app_version"] = craft.appVersion;
     return json;

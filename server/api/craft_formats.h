@@ -18,6 +18,8 @@ CraftDocument ReadCraftDocument(const Json& json, const BannedWords& bannedWords
 /// From a document or the like; refuses overlong texts and banned words.
 Commentary ReadCommentary(const Json& json, const BannedWords& bannedWords);
 
+/// Reads back a document or picture that was stored; one that cannot be read ends the call as a server fault.
+Json ParseStored(std::string_view text);
 /// The document as uploaded, with the craft's current commentary and its app version.
 Json DocumentJson(const Craft& craft, const CraftFiles& files);
 Json SlotJson(const Craft& craft);

@@ -20,24 +20,20 @@ int64_t RequestedSlot(const Call& call) {
 }
 
 std::optional<Craft> InRequestedSlot(const Call& call) {
-    return Crafts(call).FindInSlot(call.caller->user, RequestedSlot(call));
+    return Crafts(call).FindInSlot(call.SignedIn().user, RequestedSlot(call));
 }
 
 /// Another's private craft is treated as one that does not exist.
 std::optional<Craft> FindVisible(const Call& call, int64_t id) {
     const std::optional<Craft> craft = Crafts(call).Find(id);
-    return craft && (craft->IsPublic() || craft->owner == call.caller->user) ? craft : std::nullopt;
+    return craft && (craft->IsPublic() || craft->owner == call.SignedIn().user) ? craft : std::nullopt;
 }
 
-Craft VisibleCraft(const Call& call) {
-    const std::optional<Craft> craft = FindVisible(call, call.request.Integer("craft_id"));
-    Require(craft.has_value());
-    return *craft;
-}
+Craft VisibleCraft(const Call& call) { return Required(FindVisible(call, call.request.Integer("craft_id"))); }
 
 Craft OwnCraft(const Call& call) {
     Craft craft = VisibleCraft(call);
-    Require(craft.owner == call.caller->user);
+    Require(craft.owner == call.SignedIn().user);
     return craft;
 }
 
@@ -52,7 +48,7 @@ void SetPublic(Craft& craft, bool isPublic) {
 
 void List(Call& call) {
     Json slots = Json::array();
-    for (const Craft& craft : Crafts(call).AllOf(call.caller->user)) slots.push_back(SlotJson(craft));
+    for (const Craft& craft : Crafts(call).AllOf(call.SignedIn().user)) slots.push_back(SlotJson(craft));
     call.answer["craft_page_count"] = kPages;
     call.answer["craft_slot_data_list_count"] = slots.size();
     call.answer["craft_slot_data_list"] = std::move(slots);
@@ -77,7 +73,7 @@ void Details(Call& call) {
 
 template <std::string CraftFiles::* picture>
 void Thumbnail(Call& call) {
-    call.answer["thumbnail"] = engine::ParseJson(Crafts(call).Files(VisibleCraft(call).id).*picture).value();
+    call.answer["thumbnail"] = ParseStored(Crafts(call).Files(VisibleCraft(call).id).*picture);
 }
 
 void SendDocument(Call& call, const Craft& craft) {
@@ -86,15 +82,11 @@ void SendDocument(Call& call, const Craft& craft) {
 
 void Download(Call& call) { SendDocument(call, VisibleCraft(call)); }
 
-void DownloadOwnSlot(Call& call) {
-    const std::optional<Craft> craft = InRequestedSlot(call);
-    Require(craft.has_value());
-    SendDocument(call, *craft);
-}
+void DownloadOwnSlot(Call& call) { SendDocument(call, Required(InRequestedSlot(call))); }
 
 void Upload(Call& call) {
     const CraftDocument document = ReadCraftDocument(call.request.Value("craft_data"), call.config.bannedWords);
-    Craft craft = InRequestedSlot(call).value_or(Craft{.owner = call.caller->user, .slot = RequestedSlot(call)});
+    Craft craft = InRequestedSlot(call).value_or(Craft{.owner = call.SignedIn().user, .slot = RequestedSlot(call)});
     craft.appVersion = call.request.TextOrEmpty("app_version");
     Require(craft.appVersion.size() <= kMaxAppVersionBytes);
     // The game's thumbnail cache tells uploads apart by their time, so it moves on even if the clock does not.
@@ -111,7 +103,7 @@ void Upload(Call& call) {
 /// A game that has missed the answer to an upload sends the same again, with a later time.
 bool RepeatsUploadOf(const Call& call, const Craft& craft) {
     Json sent = call.request.Value("craft_data");
-    Json stored = engine::ParseJson(Crafts(call).Files(craft.id).document).value();
+    Json stored = ParseStored(Crafts(call).Files(craft.id).document);
     if (!sent.is_object()) return false;
     sent.erase("save_time");
     stored.erase("save_time");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 namespace server {
 
 /// An answer's "status_code".
@@ -25,6 +28,13 @@ struct Refusal {
 
 inline void Require(bool condition, Status otherwise = Status::BadRequest) {
     if (!condition) throw Refusal{otherwise};
+}
+
+/// The value, or a refusal when there is none.
+template <class T>
+T Required(std::optional<T> value, Status otherwise = Status::BadRequest) {
+    if (!value) throw Refusal{otherwise};
+    return std::move(*value);
 }
 
 }  // namespace server

@@ -26,7 +26,8 @@ std::optional<Craft> CraftTable::FindInSlot(int64_t owner, int64_t slot) {
 std::vector<Craft> CraftTable::AllOf(int64_t owner) {
     std::vector<Craft> crafts;
     Rows rows = m_database.Query("SELECT id FROM crafts WHERE user_id = ? ORDER BY slot_no", owner);
-    while (rows.Next()) crafts.push_back(Find(rows.Integer(0)).value());
+    while (rows.Next())
+        if (std::optional<Craft> craft = Find(rows.Integer(0))) crafts.push_back(std::move(*craft));
     return crafts;
 }
 

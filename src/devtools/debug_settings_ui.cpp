@@ -21,8 +21,8 @@ using namespace velmor::physics::craft::webapi;
 
 namespace {
 
-void Report(std::string message, Action then = DialogManager::StartSettings) {
-    DialogManager::StartDialogCommon(std::move(message), std::move(then), "OK");
+void Report(const std::string& message, const Action& then = DialogManager::StartSettings) {
+    DialogManager::StartDialogCommon(message, then, "OK");
 }
 
 /// Tells whether the call has failed, and if so reports it.
@@ -63,7 +63,7 @@ void DebugSettingsUI::ChangeDebugToggleValue() {
     PartsManager::SetIsStartRigidBodySleep(!m_DebugmRigidBodySleep->IsOn());
 }
 
-void DebugSettingsUI::Ask(std::string _question, Action _yes) {
+void DebugSettingsUI::Ask(const std::string& _question, const Action& _yes) {
     // The dialog goes as if by its close button.
     if (!SettingsUIManager::CanExit()) return;
     SettingAudio::OnClose();
@@ -72,8 +72,7 @@ void DebugSettingsUI::Ask(std::string _question, Action _yes) {
     m_Parant->SetActive(false);
     area()->SetParent(area()->Parent()->Parent());
     m_Away = this;
-    DialogManager::StartDialogCommon(std::move(_question), {}, {}, std::move(_yes), "YES", DialogManager::StartSettings,
-                                     "NO");
+    DialogManager::StartDialogCommon(_question, {}, {}, _yes, "YES", DialogManager::StartSettings, "NO");
 }
 
 void DebugSettingsUI::PushDebugCraftDataUpLoad() {

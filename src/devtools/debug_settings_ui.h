@@ -31,7 +31,7 @@ public:
     void OnCreate() override;
 
 private:
-    void Ask(std::string _question, Action _yes);
+    void Ask(const std::string& _question, const Action& _yes);
     Task DebugUpload();
     Task DebugDownload(int32_t _craftId);
     Task ShowDownloadedCraft();

@@ -3,6 +3,6 @@
 #include "app/dialogs/dialog_manager.h"
 
 /// Tells the player that the server has refused a text of theirs.
-inline void ShowBannedWord(Action onClose = {}) {
-    DialogManager::StartDialogCommon("その言葉は使えません！", std::move(onClose), "とじる");
+inline void ShowBannedWord(const Action& onClose = {}) {
+    DialogManager::StartDialogCommon("その言葉は使えません！", onClose, "とじる");
 }

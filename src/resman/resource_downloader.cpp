@@ -75,13 +75,13 @@ bool ResourceDownloader::CanStartOffline() const {
         Log::Error("Resource Download Error: Can not find downloaded files.");
         return false;
     }
-    if (ValidateLocalFiles()) return true;
+    if (ValidateLocalFiles(*localAssetList)) return true;
     Log::Error("Resource Download Error: Require fource re download.");
     return false;
 }
 
-bool ResourceDownloader::ValidateLocalFiles() const {
-    return std::ranges::all_of(*localAssetList, [](const auto& record) {
+bool ResourceDownloader::ValidateLocalFiles(const AssetList& list) {
+    return std::ranges::all_of(list, [](const auto& record) {
         return record->assetLocation != AssetLocation::Downloaded || record->HaveChildrenSupported() ||
                AssetUtil::ExistDownloadedAsset(*record);
     });

@@ -47,7 +47,7 @@ private:
                                   std::shared_ptr<AssetInformation> manifestRecord);
     std::shared_ptr<Job> QueueInitialFile(std::shared_ptr<AssetInformation> record, bool autoSave);
     bool CanStartOffline() const;
-    bool ValidateLocalFiles() const;
+    static bool ValidateLocalFiles(const AssetList& list);
 
     Ref<karst::resman::res::AssetLoadManager> manager;
     Ref<karst::resman::net::Downloader> downloader;

@@ -43,7 +43,7 @@ protected:
         TapPart(part);
         driver->Tap("SwitchState");
     }
-    void Assign(std::string_view type, std::vector<std::pair<std::string, std::string>> texts = {}) {
+    void Assign(std::string_view type, const std::vector<std::pair<std::string, std::string>>& texts = {}) {
         if (!type.empty()) driver->Choose("selector", type);
         for (const auto& [name, text] : texts) driver->Fill(name + "/field", text);
         driver->Tap("Save");

@@ -119,6 +119,7 @@ void Driver::Stroke(const std::vector<Vec2>& points) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || points.empty()) throw DriveError("a stroke needs a main camera and a point");
     std::vector<Vec2> pixels;
+    pixels.reserve(points.size());
     for (const Vec2 point : points) pixels.push_back(camera->WorldToScreen(point));
 
     Down(0, pixels.front());

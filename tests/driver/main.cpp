@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         LaunchGame(options);
         Scenes::LoadRequested();
         for (std::string line; std::getline(std::cin, line);)
-            if (!line.empty()) std::cout << RunCommand(driver, line) << std::endl;
+            // Flushed, since the other side waits for each answer.
+            if (!line.empty()) std::cout << RunCommand(driver, line) << '\n' << std::flush;
     });
 }

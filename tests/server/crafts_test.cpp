@@ -41,8 +41,9 @@ protected:
             request.CraftUpdateData = {{}, title, 4, "新しい説明"};
         });
     }
-    CraftDetailData::List Details(int32_t id) {
-        return Call<BrixWebApiGetCraftDetailData>([&](auto& request) { request.CraftIDList = {id, 999}; })
+    CraftDetailData::List Details(int64_t id) {
+        const auto asked = static_cast<int32_t>(id);
+        return Call<BrixWebApiGetCraftDetailData>([&](auto& request) { request.CraftIDList = {asked, 999}; })
             .CraftDetailDataList;
     }
     CraftSlotData::List Slots() { return Call<BrixWebApiGetCraftList>().CraftSlotDataList; }

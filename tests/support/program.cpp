@@ -14,13 +14,15 @@
 Program::Program(const std::string& name, std::vector<std::string> arguments, bool readErrorsToo) {
     arguments.insert(arguments.begin(), engine::Paths::Programs() / name);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     // A socket rather than pipes: writing to a program that has ended must not raise SIGPIPE.
     int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (m_pid = fork()) < 0)
-        throw std::runtime_error("cannot start " + name);
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) throw std::runtime_error("cannot start " + name);
+    m_pid = fork();
+    if (m_pid < 0) throw std::runtime_error("cannot start " + name);
     if (m_pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDIN_FILENO);
@@ -36,7 +38,7 @@ Program::Program(const std::string& name, std::vector<std::string> arguments, bo
 Program::~Program() {
     if (m_pid) {
         Signal(SIGKILL);
-        Finish();
+        waitpid(m_pid, nullptr, 0);
     }
     close(m_socket);
 }

@@ -26,7 +26,8 @@ struct detail::TaskState : std::enable_shared_from_this<TaskState> {
         next.resume();
         executing = false;
 
-        if (root->m_frame.done()) {
+        // A task keeps its root until it has ended, and an ended one is not resumed.
+        if (root->m_frame.done()) {  // NOLINT(bugprone-unchecked-optional-access)
             Guarded("a task", [&] {
                 root->await_resume();
                 completed = true;

@@ -3,6 +3,7 @@
 namespace karst::resman::net {
 
 void DownloadingCallback::InvokeOnProgress(DownloadQueue& job) const {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): raised only while the job's request runs
     for (const auto& handler : OnProgress) handler(job, job.www->Progress() * 100);
 }
 

@@ -64,17 +64,19 @@ void Downloader::Request(DownloadQueue& job) {
 }
 
 void Downloader::Poll(DownloadQueue& job) {
-    if (const size_t size = job.www->Body().size(); std::exchange(job.received, size) != size)
+    // A job has its request from the step that made it downloading until it fails or is accepted.
+    HttpRequest& request = *job.www;  // NOLINT(bugprone-unchecked-optional-access)
+    if (const size_t size = request.Body().size(); std::exchange(job.received, size) != size)
         job.silence = {};
     else if (job.silence.ElapsedMilliseconds() > kStallMilliseconds)
-        job.www->Abort();
+        request.Abort();
 
-    if (job.www->Error().empty()) {
+    if (request.Error().empty()) {
         InvokeOnProgress(job);
-        if (job.www->IsDone()) job.Status = DOWNLOADED;
+        if (request.IsDone()) job.Status = DOWNLOADED;
         return;
     }
-    Log::Error("WWW Error: {}({})", job.www->Error(), job.Url());
+    Log::Error("WWW Error: {}({})", request.Error(), job.Url());
     if (++job.RetryCount > retryLimit) return InvokeOnDownloadFailed(job, FAILED);
     job.www.reset();
     job.Status = PREPARE;
@@ -82,7 +84,7 @@ void Downloader::Poll(DownloadQueue& job) {
 
 void Downloader::Accept(const std::shared_ptr<DownloadQueue>& job) {
     const res::AssetInformation& record = *job->Information;
-    std::string bytes = job->www->Body();
+    std::string bytes = job->www->Body();  // NOLINT(bugprone-unchecked-optional-access): as in Poll
     job->www.reset();
 
     const uint32_t crc = job->EnableCRCCheck ? util::CRCSlicingBy8::Instance().Calculate(bytes) : record.crc32;

@@ -66,6 +66,7 @@ void AddPageAnimator(Ref<MainMenuManager> menu) {
     const auto pages = menu->Pages();
     for (size_t shown = 0; shown < pages.size(); ++shown) {
         std::vector<Tween> fades;
+        fades.reserve(pages.size());
         for (size_t i = 0; i < pages.size(); ++i)
             fades.push_back(tween::Fade(pages[i].host->object(), 0, i == shown ? 1 : 0));
         animator->AddState({pages[shown].state, kOpenSeconds, std::move(fades), arrivals[shown].action});

@@ -72,6 +72,7 @@ TEST_F(FingerDrawing, GoingBackOverALineCanMakeItHeavy) {
     Start();
     for (const auto [retouches, mass] : {std::pair{79, 20}, {80, 99}}) {
         std::vector<Vec2> points;
+        points.reserve(20 + retouches);
         for (int i = 0; i < 20; ++i) points.emplace_back(1 + 0.2f * static_cast<float>(i), 3);
         for (int i = 0; i < retouches; ++i) points.push_back(points[i % 10]);
         driver->Stroke(points);

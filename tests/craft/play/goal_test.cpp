@@ -42,8 +42,8 @@ protected:
     }
     static bool IsCounting() { return bool(Object::Find("ClearCount")); }
     static int MagentaBalls() {
-        return std::ranges::count(PhysicsDrawManager::GetSphereRendererList(), Color{1, 0, 1, 1},
-                                  [](const auto& ball) { return ball->color; });
+        return static_cast<int>(std::ranges::count(PhysicsDrawManager::GetSphereRendererList(), Color{1, 0, 1, 1},
+                                                   [](const auto& ball) { return ball->color; }));
     }
 };
 

@@ -15,7 +15,7 @@ protected:
     void MakeMoves(int count) {
         for (int move = 0; move < count; ++move) DragPart("part", {0.1f, 0});
     }
-    static int Moves() { return std::lround(PositionOf("part").x * 10); }
+    static int Moves() { return static_cast<int>(std::lround(PositionOf("part").x * 10)); }
     /// The position between the step buttons that show.
     static std::string Shown() {
         return (Object::Find("PushButtonPrev") ? "< " : "") + *Driver::TextOf(*Object::Find("m_HistoryNum")) +

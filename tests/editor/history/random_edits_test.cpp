@@ -196,7 +196,8 @@ private:
             if (!control || !control->IsLive() || !Chance(control.As<ui::Dropdown>() ? 2 : 6)) continue;
             if (const auto toggle = control.As<ui::Toggle>()) toggle->SetOn(!toggle->IsOn());
             if (const auto slider = control.As<ui::Slider>()) slider->SetValue(Between(slider->Min(), slider->Max()));
-            if (const auto list = control.As<ui::Dropdown>()) list->SetValue(m_random() % list->Options().size());
+            if (const auto list = control.As<ui::Dropdown>())
+                list->SetValue(static_cast<int>(m_random() % list->Options().size()));
         }
         driver->RunUntil([] { return !CraftBGMManager::Instance()->NowLoading(); });
         Frames(2);

@@ -114,7 +114,7 @@ TEST_F(SelectionTest, CopyingWhileDraggingLeavesCopiesAlongTheWay) {
 
     std::vector<int> squares;
     for (const Ref<CraftParts>& part : PartsManager::TopLevelParts())
-        if (part->Uuid() == "1") squares.push_back(std::lround(part->object()->Position().x));
+        if (part->Uuid() == "1") squares.push_back(static_cast<int>(std::lround(part->object()->Position().x)));
     EXPECT_THAT(squares, testing::UnorderedElementsAre(-3, -2, -1));
     ExpectAt("left", {-1, 2});
     EXPECT_EQ(Selected(), "left");

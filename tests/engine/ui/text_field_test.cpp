@@ -14,7 +14,7 @@ protected:
         driver->TapAt({640, 360});
         return field;
     }
-    void Keys(std::vector<EditKey> keys, bool shift = false) {
+    void Keys(const std::vector<EditKey>& keys, bool shift = false) {
         for (const EditKey key : keys) TextInput::PressKey(key, shift);
         Frames();
     }

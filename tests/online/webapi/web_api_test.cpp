@@ -44,14 +44,14 @@ TEST_F(WebApiClient, PostsTheHeaderAndThenTheRequest) {
 TEST_F(WebApiClient, AnUnreadableAnswerIsAParseError) {
     FakeServer& fake = UseFakeServer();
     const std::string ok = R"({"status_code":0,"session_id":"s")";
-    std::string groups;
-    for (int depth = 0; depth < 100'000; ++depth) groups += R"({"parts_group_list":[)";
-    for (int depth = 0; depth < 100'000; ++depth) groups += "]}";
+    std::string deep = ok + R"(,"craft_data":{"parts_list":[)";
+    for (int depth = 0; depth < 100'000; ++depth) deep += R"({"parts_group_list":[)";
+    for (int depth = 0; depth < 100'000; ++depth) deep += "]}";
+    deep += "]}}";
     for (const std::string& answer :
          std::vector<std::string>{"", "<html>", "[]", R"({"status_code":0.0})", R"({"status_code":"0"})",
                                   R"({"status_code":0,"craft_data":{}})", ok + "}", ok + R"(,"craft_data":null})",
-                                  ok + R"(,"craft_data":{"parts_list":[{"parts_pos_x":"1"}]}})",
-                                  ok + R"(,"craft_data":{"parts_list":[)" + groups + "]}}"}) {
+                                  ok + R"(,"craft_data":{"parts_list":[{"parts_pos_x":"1"}]}})", deep}) {
         fake.Script({answer});
         EXPECT_EQ(Call<BrixWebApiDownloadOwnSlot>().GetLastErrorCode(), 10003) << answer.substr(0, 100);
     }

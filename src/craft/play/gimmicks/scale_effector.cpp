@@ -38,6 +38,7 @@ void ScaleEffector::StartScale(EntityId _tag, float _time, Vec3 _target, Vec3 _p
     isBusy = true;
 
     std::vector<Vec2> positions;
+    positions.reserve(childList.size());
     for (const Ref<Object>& child : childList) positions.emplace_back(child ? child->Position() : Vec3(0));
     PlaceAt(*rootTransform, _pivot);
     for (size_t i = 0; i < childList.size(); ++i)

@@ -43,6 +43,7 @@ protected:
     /// A level line with a ball every 0.2.
     void DrawBalls(Vec2 from, int count) {
         std::vector<Vec2> points;
+        points.reserve(count);
         for (int i = 0; i < count; ++i) points.push_back(from + Vec2(0.2f * static_cast<float>(i), 0));
         driver->Stroke(points);
     }
@@ -63,10 +64,10 @@ protected:
 TEST_F(Gimmicks, StayInertInTheEditorAlsoWhenCopiedOrTried) {
     std::vector<PartOf> parts{PartOf("ball", "2", {0, 3.2f}), PartOf("area", kGrow, {0, 1.5f}).Fixed()};
     for (int type = 140; type <= 152; ++type) {
-        const int place = type - 140;
-        parts.push_back(PartOf(std::to_string(type) + "_", std::to_string(type),
-                               Vec2(place % 5 * 2.5f - 4.8f, -0.3f - place / 5 * 1.7f))
-                            .Fixed());
+        const int column = (type - 140) % 5, row = (type - 140) / 5;
+        parts.push_back(
+            PartOf(std::to_string(type) + "_", std::to_string(type), Vec2(column * 2.5f - 4.8f, -0.3f - row * 1.7f))
+                .Fixed());
     }
     Open(CraftOf(parts));
     const Json saved = Saved();
@@ -269,6 +270,7 @@ TEST_F(Gimmicks, ALoopStaysClosedOnlyInAnAreaThatMerges) {
     for (const auto& [type, isClosed] : {std::pair{kSoften, false}, {kSoftenLoop, true}}) {
         StartAndWait({PartOf("area", type, {0, 0}).Scale({2, 1}).Fixed()});
         std::vector<Vec2> loop;
+        loop.reserve(30);
         for (int i = 0; i < 30; ++i) loop.push_back(Vec2(0, 2.5f) + Direction(96 + 12.f * static_cast<float>(i)));
         driver->Stroke(loop);
         Frames(80);
