@@ -112,6 +112,39 @@ TEST_F(ObjectTest, LookupFindsActiveObjectsOldestFirst) {
     EXPECT_THAT(Object::FindAllWithTag("T"), ElementsAre(first));
 }
 
+struct Piece : Component {};
+struct Square final : Piece {};
+struct Disc final : Piece {};
+
+TEST_F(ObjectTest, AComponentIsFoundByItsClassAndItsBasesAlsoInACopy) {
+    const auto original = Object::Create("Original");
+    original->Add<Square>();
+    for (const auto& object : {original, original->Copy()}) {
+        EXPECT_TRUE(object->Get<Square>());
+        EXPECT_TRUE(object->Get<Piece>());
+        EXPECT_FALSE(object->Get<Disc>());
+        EXPECT_EQ(object->GetAllInChildren<Piece>().size(), 1);
+    }
+}
+
+TEST_F(ObjectTest, ChildrenTakeTheOrderGivenAndTheRestFollow) {
+    const auto parent = Object::Create("Parent"), stranger = Object::Create("Stranger");
+    std::vector<Ref<Object>> children;
+    for (const char* name : {"A", "B", "C", "D"}) children.push_back(Object::Create(name, parent));
+    const auto names = [&] {
+        Trace order;
+        for (const auto& child : parent->Children()) order.push_back(child->Name());
+        return order;
+    };
+
+    parent->SetChildOrder({children[2], stranger, children[0]});
+    EXPECT_THAT(names(), ElementsAre("C", "A", "B", "D"));
+    EXPECT_EQ(stranger->Parent(), nullptr);
+    parent->SetChildOrder({children[3], children[3]});
+    EXPECT_THAT(names(), ElementsAre("C", "A", "B", "D"));
+    EXPECT_TRUE(log.Contains("was given a child twice"));
+}
+
 TEST_F(ObjectTest, ACopyPointsItsHandlesAtTheCopies) {
     const auto root = Object::Create("Root"), stranger = Object::Create("Stranger");
     const auto original = root->Add<Linked>();
