@@ -191,8 +191,19 @@ std::string Object::Path() const { return m_parent ? m_parent->Path() + "/" + Na
 void Object::SetLocalTransform(const Transform& local) {
     if (local == m_local) return;
     if (!local.IsFinite()) return Log::Warning("\"{}\" was given a transform that is not finite", Name());
+    const bool isDepthOnly =
+        Transform{{Vec2(local.position), m_local.position.z}, local.rotation, local.scale} == m_local;
     m_local = local;
-    NotifyMoved(*this);
+    if (isDepthOnly)
+        MarkStale();
+    else
+        NotifyMoved(*this);
+}
+
+void Object::MarkStale() {
+    // All below a stale object is stale already: an object works out its parent's world before its own.
+    if (std::exchange(m_worldStale, true)) return;
+    for (Object* child : m_children) child->MarkStale();
 }
 
 void Object::SetWorldPose(Vec3 position, Rotation rotation) {

@@ -184,6 +184,8 @@ private:
     void CopyContentsOf(const Object& original);
     void RefreshActive();
     void NotifyMoved(const Object& moved);
+    /// For a change of depth alone, which those that watch moves, all of them flat, need not hear of.
+    void MarkStale();
     const WorldState& World() const {
         if (m_worldStale) UpdateWorld();
         return m_world;

@@ -145,6 +145,30 @@ TEST_F(ObjectTest, ChildrenTakeTheOrderGivenAndTheRestFollow) {
     EXPECT_TRUE(log.Contains("was given a child twice"));
 }
 
+struct MoveCounter : Component {
+    void OnMoved(const Object&) override { ++moves; }
+    int moves = 0;
+};
+
+TEST_F(ObjectTest, ADepthChangeReachesTheWorldBelowButNoMoveWatcher) {
+    const auto parent = Object::Create("Parent"), child = Object::Create("Child", parent);
+    const auto grandchild = Object::Create("Grandchild", child);
+    const auto counter = grandchild->Add<MoveCounter>();
+    child->SetLocalPosition({1, 0, 1});
+    EXPECT_EQ(grandchild->Position(), Vec3(1, 0, 1));
+    EXPECT_EQ(counter->moves, 1);
+
+    // Once while the world below is worked out, and once while it is still stale.
+    for (const float depth : {5.f, 7.f}) {
+        parent->SetLocalPosition({0, 0, depth});
+        EXPECT_EQ(counter->moves, 1);
+    }
+    EXPECT_EQ(grandchild->Position(), Vec3(1, 0, 8));
+    parent->SetLocalPosition({2, 0, 7});
+    EXPECT_EQ(counter->moves, 2);
+    EXPECT_EQ(grandchild->Position(), Vec3(3, 0, 8));
+}
+
 TEST_F(ObjectTest, ACopyPointsItsHandlesAtTheCopies) {
     const auto root = Object::Create("Root"), stranger = Object::Create("Stranger");
     const auto original = root->Add<Linked>();
