@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "figure.h"
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) try {
     commandLine.add_flag("--json", json, "Print one JSON object instead of the table");
     commandLine.add_option("--filter", filter, "Measure only the figures whose keys match")->type_name("REGEX");
     CLI11_PARSE(commandLine, argc, argv);
+    // The game's own notes would bury the table.
+    engine::Log::SetPrintedLevel(engine::Log::Level::Warning);
 
     for (const Figure& figure : RegisterFigure::All())
         benchmark::RegisterBenchmark(figure.key.c_str(), Measure, figure)->Iterations(1);

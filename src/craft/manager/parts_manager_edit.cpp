@@ -54,17 +54,31 @@ void PartsManager::DeselectParts() {
 
 void PartsManager::SortParts() {
     if (!m_Instance) return;
-    auto parts = TopLevelParts();
+    const auto parts = TopLevelParts();
     if (parts.empty()) return SelectCursor::StartCloseCursor();
 
-    for (const Ref<CraftParts>& part : parts) part->UpDateAreaSize();
-    std::ranges::stable_sort(parts, {}, [](const Ref<CraftParts>& part) { return part->AreaSize(); });
-    for (size_t place = 0; place < parts.size(); ++place) {
-        CraftParts& part = *parts[place];
-        part.object()->SetSiblingIndex(place);
+    // By keys taken once: a part's area is some way off in memory, and a craft can have a thousand parts.
+    struct Entry {
+        int32_t area;
+        CraftParts* part;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(parts.size());
+    for (const Ref<CraftParts>& part : parts) {
+        part->UpDateAreaSize();
+        entries.push_back({part->AreaSize(), part.get()});
+    }
+    std::ranges::stable_sort(entries, {}, &Entry::area);
+
+    std::vector<Ref<Object>> order;
+    order.reserve(entries.size());
+    for (size_t place = 0; place < entries.size(); ++place) {
+        CraftParts& part = *entries[place].part;
+        order.push_back(part.object());
         SetDepth(*part.object(), static_cast<float>(std::min(place + 1, kDistinctDepths) * 2));
         if (part.ElasticCord()) part.ElasticCord()->SetViewFrame(true);
     }
+    GetTransform()->SetChildOrder(order);
 }
 
 void PartsManager::SortPartsToCapture() {

@@ -5,6 +5,7 @@
 #include "craft/craft_state_manager.h"
 #include "craft/manager/parts_manager.h"
 #include "craft/manager/physics_personal_manager.h"
+#include "craft/parts/physics_parts.h"
 #include "craft/play/clear_count.h"
 #include "craft/play/clear_image.h"
 #include "craft/play/hit_check_wall.h"
@@ -97,9 +98,11 @@ void GoalManager::SetClearType(int32_t _type) {
     if (!m_Instance) return;
     m_Instance->m_GoalType = GOAL_TYPE{_type};
     m_Instance->SelectWalls();
-    if (const Ref<Object> parts = PartsManager::GetTransform())
-        for (const Ref<HitCheckWall>& range : parts->GetAllInChildren<HitCheckWall>(Search::All))
-            range->SelectClearInRange(GetClearType() == GOAL_TYPE::RANGE);
+    // By the parts' tag rather than a walk over every part. A range's wall sits on its model, which may be hidden.
+    for (const Ref<Object>& range : Object::FindAllWithTag(Tag::TAG_CLEAR_RANGE))
+        if (range->Get<PhysicsParts>())
+            if (const auto wall = range->GetInChildren<HitCheckWall>(Search::All))
+                wall->SelectClearInRange(GetClearType() == GOAL_TYPE::RANGE);
     PartsManager::DeselectParts();
     PartsManager::SortParts();
 }

@@ -31,6 +31,7 @@ void LineFrame::AddLines() {
         line->style.width = LINE_SIZE;
         line->tint = material->color;
     }
+    m_IsSelectColor.reset();
     ChangeLineColor(false);
     PartsManager::SetNameToLayerAll(object(), define::Layer::LINE_FRAME_LAYER);
 }
@@ -50,6 +51,8 @@ void LineFrame::CreateLine(Vec3 _scale) {
 }
 
 void LineFrame::ChangeLineColor(bool _isSelect) {
+    // Deselecting touches every part, and most have their colour already.
+    if (std::exchange(m_IsSelectColor, _isSelect) == _isSelect) return;
     const Color color = _isSelect ? m_LineColorSelect : m_LineColor;
     for (const Ref<LineRenderer>& line : m_FrameLineList)
         if (line) line->SetColor(color);

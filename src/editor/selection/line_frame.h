@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/prelude.h"
 
@@ -45,5 +46,7 @@ private:
     /// Each runs from the corner of its index to the one before that.
     std::array<Ref<LineRenderer>, FRAME_NUM> m_FrameLineList;
     bool m_IsFrameCreated = false;
+    /// What the lines and the hinge mark show, once set.
+    std::optional<bool> m_IsSelectColor;
     Ref<SpriteRenderer> m_HingeAxis;
 };

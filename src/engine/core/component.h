@@ -54,7 +54,8 @@ public:
     virtual void OnDisable() {}
     /// Only if OnCreate ran. Handles into the tree being destroyed still work.
     virtual void OnDestroy() {}
-    /// While live: the transform of `moved`, which is this object or an ancestor, has changed. Only take note here.
+    /// While live: the transform of `moved`, which is this object or an ancestor, has changed other than in depth
+    /// alone. Only take note here.
     virtual void OnMoved(const Object& /*moved*/) {}
     /// While live: this object or an ancestor has another parent. Only take note here.
     virtual void OnParentChanged() {}

@@ -11,6 +11,10 @@ namespace {
 
 LogCapture* g_capture = nullptr;
 
+constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+
+spdlog::level::level_enum ToSpdlog(Log::Level level) { return kLevels[static_cast<int>(level)]; }
+
 spdlog::logger& Console() {
     static spdlog::logger logger("brix", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     return logger;
@@ -20,10 +24,10 @@ spdlog::logger& Console() {
 
 void Log::Write(Level level, std::string text) {
     if (g_capture) return g_capture->m_lines.push_back({level, std::move(text)});
-
-    constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
-    Console().log(kLevels[static_cast<int>(level)], spdlog::string_view_t(text));
+    Console().log(ToSpdlog(level), spdlog::string_view_t(text));
 }
+
+void Log::SetPrintedLevel(Level level) { Console().set_level(ToSpdlog(level)); }
 
 LogCapture::LogCapture() : m_outer(std::exchange(g_capture, this)) {}
 

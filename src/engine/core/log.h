@@ -26,6 +26,8 @@ public:
         Write(Level::Error, fmt::vformat(format, fmt::make_format_args(args...)));
     }
     static void Write(Level level, std::string text);
+    /// Lines below this level are not printed, for the rest of the process; Info unless set. A capture keeps them.
+    static void SetPrintedLevel(Level level);
 };
 
 /// While it lives, keeps the log's lines for a test to read instead of printing them.

@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/core/global.h"
@@ -168,13 +169,41 @@ void Object::SetSiblingIndex(size_t index) {
     siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
+void Object::SetChildOrder(const std::vector<Ref<Object>>& first) {
+    std::vector<Object*> placed;
+    for (const Ref<Object>& child : first)
+        if (child && child->m_parent == this) placed.push_back(child.get());
+    if (placed.size() <= m_children.size() && std::ranges::equal(placed, m_children | std::views::take(placed.size())))
+        return;
+
+    std::vector<Object*> sorted = placed;
+    std::ranges::sort(sorted);
+    if (std::ranges::adjacent_find(sorted) != sorted.end())
+        return Log::Warning("\"{}\" was given a child twice", Name());
+
+    for (Object* child : m_children)
+        if (!std::ranges::binary_search(sorted, child)) placed.push_back(child);
+    m_children = std::move(placed);
+}
+
 std::string Object::Path() const { return m_parent ? m_parent->Path() + "/" + Name() : Name(); }
 
 void Object::SetLocalTransform(const Transform& local) {
     if (local == m_local) return;
     if (!local.IsFinite()) return Log::Warning("\"{}\" was given a transform that is not finite", Name());
+    const bool isDepthOnly =
+        Transform{{Vec2(local.position), m_local.position.z}, local.rotation, local.scale} == m_local;
     m_local = local;
-    NotifyMoved(*this);
+    if (isDepthOnly)
+        MarkStale();
+    else
+        NotifyMoved(*this);
+}
+
+void Object::MarkStale() {
+    // All below a stale object is stale already: an object works out its parent's world before its own.
+    if (std::exchange(m_worldStale, true)) return;
+    for (Object* child : m_children) child->MarkStale();
 }
 
 void Object::SetWorldPose(Vec3 position, Rotation rotation) {

@@ -76,6 +76,9 @@ public:
     size_t SiblingIndex() const;
     /// An index past the end makes it the last.
     void SetSiblingIndex(size_t index);
+    /// Puts these children first, in this order, and the others after them in theirs; in one pass, however many
+    /// move. Whatever is not a child of this object is ignored.
+    void SetChildOrder(const std::vector<Ref<Object>>& first);
     /// The names from the root down, joined by "/".
     std::string Path() const;
 
@@ -113,7 +116,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : m_components)
-            if (T* found = dynamic_cast<T*>(component.get()); found && !component->m_doomed) return found;
+            if (T* found = As<T>(*component); found && !component->m_doomed) return found;
         return {};
     }
     template <class T>
@@ -181,6 +184,8 @@ private:
     void CopyContentsOf(const Object& original);
     void RefreshActive();
     void NotifyMoved(const Object& moved);
+    /// For a change of depth alone, which those that watch moves, all of them flat, need not hear of.
+    void MarkStale();
     const WorldState& World() const {
         if (m_worldStale) UpdateWorld();
         return m_world;
@@ -192,7 +197,15 @@ private:
     template <class T>
     void AppendAll(std::vector<Ref<T>>& found) const {
         for (const auto& component : m_components)
-            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (T* match = As<T>(*component)) found.emplace_back(match);
+    }
+    /// A final class is known by its type record, which is quicker than a cast: scenes have thousands of components.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T>)
+            return component.m_type == &detail::kComponentType<T> ? static_cast<T*>(&component) : nullptr;
+        else
+            return dynamic_cast<T*>(&component);
     }
 
     Object* m_parent = nullptr;

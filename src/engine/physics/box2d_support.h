@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <variant>
 
@@ -80,17 +81,20 @@ void ForEachFixtureNear(const b2World& world, const b2AABB& box, Visit&& visit) 
     world.QueryAABB(&query, box);
 }
 
-/// Calls `visit` with each fixture that `wanted` accepts and that overlaps the shape.
+/// The worlds that queries search: the simulated one, and that of the triggers that no body carries.
+std::array<const b2World*, 2> QueriedWorlds();
+
+/// Calls `visit` with each fixture in either world that `wanted` accepts and that overlaps the shape.
 template <class Wanted, class Visit>
-void ForEachFixtureOver(const b2World& world, const b2Shape& shape, const b2Transform& pose, Wanted&& wanted,
-                        Visit&& visit) {
+void ForEachFixtureOver(const b2Shape& shape, const b2Transform& pose, Wanted&& wanted, Visit&& visit) {
     b2AABB box;
     shape.ComputeAABB(&box, pose, 0);
-    ForEachFixtureNear(world, box, [&](b2Fixture& fixture) {
-        if (b2TestOverlap(box, fixture.GetAABB(0)) && wanted(fixture) &&
-            b2TestOverlap(&shape, 0, fixture.GetShape(), 0, pose, fixture.GetBody()->GetTransform()))
-            visit(fixture);
-    });
+    for (const b2World* world : QueriedWorlds())
+        ForEachFixtureNear(*world, box, [&](b2Fixture& fixture) {
+            if (b2TestOverlap(box, fixture.GetAABB(0)) && wanted(fixture) &&
+                b2TestOverlap(&shape, 0, fixture.GetShape(), 0, pose, fixture.GetBody()->GetTransform()))
+                visit(fixture);
+        });
 }
 
 }  // namespace engine

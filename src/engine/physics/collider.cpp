@@ -130,11 +130,12 @@ void Collider::Rebuild() {
     const Affine& world = object()->WorldMatrix();
     b2BodyDef definition;
     definition.position = ToBox2D(Limited(world.origin, kWorldReach));
-    state.stand = Simulation::Get().World().CreateBody(&definition);
+    Simulation& simulation = Simulation::Get();
+    state.stand = (m_trigger ? simulation.StandingTriggers() : simulation.World()).CreateBody(&definition);
     state.shapes = ShapesIn({world.x, world.y});
     AddFixtures(*state.stand);
     if (m_trigger) return;
-    for (const b2Fixture* fixture : state.fixtures) WakeBodiesNear(Simulation::Get().World(), *fixture);
+    for (const b2Fixture* fixture : state.fixtures) WakeBodiesNear(simulation.World(), *fixture);
 }
 
 void Collider::AddFixtures(b2Body& body) {
@@ -152,7 +153,7 @@ void Collider::AddFixtures(b2Body& body) {
 
 void Collider::RemoveFixtures() {
     State& state = *m_state;
-    if (state.stand) Simulation::Get().World().DestroyBody(std::exchange(state.stand, nullptr));
+    if (b2Body* stand = std::exchange(state.stand, nullptr)) stand->GetWorld()->DestroyBody(stand);
     if (state.fixtures.empty()) return;
     for (b2Fixture* fixture : std::exchange(state.fixtures, {})) fixture->GetBody()->DestroyFixture(fixture);
     // Box2D forgets the body's mass whenever a fixture goes.

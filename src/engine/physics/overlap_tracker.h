@@ -21,7 +21,7 @@ public:
                 return (own->IsSensor() || other.IsSensor()) && other.GetBody() != &body && wanted(other) &&
                        !collider.Ignores(ColliderOf(other));
             };
-            ForEachFixtureOver(*body.GetWorld(), *own->GetShape(), body.GetTransform(), counts, visit);
+            ForEachFixtureOver(*own->GetShape(), body.GetTransform(), counts, visit);
         }
     }
 

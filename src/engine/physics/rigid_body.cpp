@@ -80,7 +80,8 @@ void RigidBody::OnEnable() {
 void RigidBody::OnDisable() {
     m_state->force = {0, 0};
     if (m_state->body) Simulation::Get().World().DestroyBody(std::exchange(m_state->body, nullptr));
-    InvalidateColliders();
+    // The colliders then belong to the next body up or stand alone; unless they are going away with the object.
+    if (object()->IsActive() && !object()->IsDoomed()) InvalidateColliders();
 }
 
 void RigidBody::OnMoved(const Object&) {
@@ -112,7 +113,8 @@ void RigidBody::SyncPose() {
     float degrees = Limited(VisibleAngle(*object()), std::numeric_limits<float>::max());
     if (std::abs(degrees) > kMaxUnwrappedAngle) degrees = WrapDegrees(degrees);
     const b2Vec2 position = ToBox2D(Limited(world.origin, kWorldReach));
-    if (state.body) {
+    const bool isNew = !state.body;
+    if (!isNew) {
         state.body->SetTransform(position, glm::radians(degrees));
     } else {
         b2BodyDef definition;
@@ -127,7 +129,8 @@ void RigidBody::SyncPose() {
     if (SameFrame(frame, state.frame)) return;
     state.frame = frame;
     state.massStale = true;
-    InvalidateColliders();
+    // Whatever takes the body away queues its colliders, so a new one finds them all queued already.
+    if (!isNew) InvalidateColliders();
 }
 
 void RigidBody::SyncMotion() {

@@ -26,10 +26,12 @@ ContactHandler::ContactHandler() { g_simulation->InvalidateListeners(); }
 
 Simulation& Simulation::Get() { return *g_simulation; }
 
-Simulation::Simulation() : m_world(ToBox2D(Physics::kGravity)) {
+std::array<const b2World*, 2> QueriedWorlds() { return {&g_simulation->World(), &g_simulation->StandingTriggers()}; }
+
+Simulation::Simulation() : m_world(ToBox2D(Physics::kGravity)), m_standingTriggers({0, 0}) {
     m_world.SetContactListener(&m_collisions);
     m_world.SetContactFilter(&m_collisions);
-    m_world.SetDestructionListener(this);
+    for (b2World* world : {&m_world, &m_standingTriggers}) world->SetDestructionListener(this);
 }
 
 void Simulation::Queue(RigidBody& body) {
@@ -79,10 +81,11 @@ void Simulation::SyncJoints() {
 
 void Simulation::SyncListeners() {
     if (!std::exchange(m_listenersStale, false)) return;
-    for (b2Body* body = m_world.GetBodyList(); body; body = body->GetNext())
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
-            if (Collider& collider = ColliderOf(*fixture); collider.m_state->fixtures.front() == fixture)
-                collider.FindListeners();
+    for (b2World* world : {&m_world, &m_standingTriggers})
+        for (b2Body* body = world->GetBodyList(); body; body = body->GetNext())
+            for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+                if (Collider& collider = ColliderOf(*fixture); collider.m_state->fixtures.front() == fixture)
+                    collider.FindListeners();
 }
 
 void Simulation::Advance(Duration time) {
@@ -106,6 +109,8 @@ void Simulation::Step() {
     for (const Ref<ForceZone>& zone : m_zones)
         if (zone->IsLive() && zone->magnitude != 0) ApplyZone(*zone);
     m_world.Step(kStepSeconds, Physics::kVelocityIterations, Physics::kPositionIterations);
+    // Moves nothing, but lets Box2D forget the new fixtures that it keeps in mind for pairing.
+    m_standingTriggers.Step(0, 0, 0);
     WriteBack();
 
     // All is found out before any handler runs and changes the world.
@@ -160,7 +165,7 @@ std::vector<Ref<Collider>> Simulation::CollidersOver(const Shape& shape, LayerMa
     Sync();
     std::vector<Collider*> found;
     ForEachFixtureOver(
-        m_world, *Box2DShape(shape, false), b2Transform({0, 0}, b2Rot(0)),
+        *Box2DShape(shape, false), b2Transform({0, 0}, b2Rot(0)),
         [&](b2Fixture& fixture) { return ColliderOf(fixture).object()->IsOn(layers); },
         [&](b2Fixture& fixture) { found.push_back(&ColliderOf(fixture)); });
     std::ranges::sort(found, {}, [](const Collider* collider) { return collider->m_state->serial; });

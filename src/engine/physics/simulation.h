@@ -20,6 +20,9 @@ public:
     Simulation();
 
     b2World& World() { return m_world; }
+    /// Where a trigger that no body carries stands. It is never stepped: Box2D would pair such a trigger with every
+    /// fixture that moves near it, in every step, though it collides with nothing. Only queries look there.
+    b2World& StandingTriggers() { return m_standingTriggers; }
     OverlapTracker& Overlaps() { return m_overlaps; }
     /// Never the same twice, and never 0.
     uint64_t NextSerial() { return ++m_lastSerial; }
@@ -57,7 +60,7 @@ private:
 
     CollisionTracker m_collisions;
     OverlapTracker m_overlaps;
-    b2World m_world;
+    b2World m_world, m_standingTriggers;
 
     std::vector<Ref<RigidBody>> m_queuedBodies;
     std::vector<Ref<Collider>> m_queuedColliders;

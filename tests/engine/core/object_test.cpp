@@ -112,6 +112,63 @@ TEST_F(ObjectTest, LookupFindsActiveObjectsOldestFirst) {
     EXPECT_THAT(Object::FindAllWithTag("T"), ElementsAre(first));
 }
 
+struct Piece : Component {};
+struct Square final : Piece {};
+struct Disc final : Piece {};
+
+TEST_F(ObjectTest, AComponentIsFoundByItsClassAndItsBasesAlsoInACopy) {
+    const auto original = Object::Create("Original");
+    original->Add<Square>();
+    for (const auto& object : {original, original->Copy()}) {
+        EXPECT_TRUE(object->Get<Square>());
+        EXPECT_TRUE(object->Get<Piece>());
+        EXPECT_FALSE(object->Get<Disc>());
+        EXPECT_EQ(object->GetAllInChildren<Piece>().size(), 1);
+    }
+}
+
+TEST_F(ObjectTest, ChildrenTakeTheOrderGivenAndTheRestFollow) {
+    const auto parent = Object::Create("Parent"), stranger = Object::Create("Stranger");
+    std::vector<Ref<Object>> children;
+    for (const char* name : {"A", "B", "C", "D"}) children.push_back(Object::Create(name, parent));
+    const auto names = [&] {
+        Trace order;
+        for (const auto& child : parent->Children()) order.push_back(child->Name());
+        return order;
+    };
+
+    parent->SetChildOrder({children[2], stranger, children[0]});
+    EXPECT_THAT(names(), ElementsAre("C", "A", "B", "D"));
+    EXPECT_EQ(stranger->Parent(), nullptr);
+    parent->SetChildOrder({children[3], children[3]});
+    EXPECT_THAT(names(), ElementsAre("C", "A", "B", "D"));
+    EXPECT_TRUE(log.Contains("was given a child twice"));
+}
+
+struct MoveCounter : Component {
+    void OnMoved(const Object&) override { ++moves; }
+    int moves = 0;
+};
+
+TEST_F(ObjectTest, ADepthChangeReachesTheWorldBelowButNoMoveWatcher) {
+    const auto parent = Object::Create("Parent"), child = Object::Create("Child", parent);
+    const auto grandchild = Object::Create("Grandchild", child);
+    const auto counter = grandchild->Add<MoveCounter>();
+    child->SetLocalPosition({1, 0, 1});
+    EXPECT_EQ(grandchild->Position(), Vec3(1, 0, 1));
+    EXPECT_EQ(counter->moves, 1);
+
+    // Once while the world below is worked out, and once while it is still stale.
+    for (const float depth : {5.f, 7.f}) {
+        parent->SetLocalPosition({0, 0, depth});
+        EXPECT_EQ(counter->moves, 1);
+    }
+    EXPECT_EQ(grandchild->Position(), Vec3(1, 0, 8));
+    parent->SetLocalPosition({2, 0, 7});
+    EXPECT_EQ(counter->moves, 2);
+    EXPECT_EQ(grandchild->Position(), Vec3(3, 0, 8));
+}
+
 TEST_F(ObjectTest, ACopyPointsItsHandlesAtTheCopies) {
     const auto root = Object::Create("Root"), stranger = Object::Create("Stranger");
     const auto original = root->Add<Linked>();

@@ -107,6 +107,8 @@ TEST_F(ColliderTest, QueriesSeeEveryChangeAtOnce) {
         {"lose the body", [&] { body->SetEnabled(false); }, {12.9f, -4}, {13.1f, -4}},
         {"another parent", [&] { model->SetParent(At({-10, 0}), Keep::LocalPose); }, {-11, 0}, {10, -4}},
         {"move while static", [&] { model->Parent()->SetPosition({-20, 0, 0}); }, {-21, 0}, {-11, 0}},
+        {"a trigger", [&] { box->SetTrigger(true); }, {-21, 0}, {-11, 0}},
+        {"move as a trigger", [&] { model->Parent()->SetPosition({-30, 0, 0}); }, {-31, 0}, {-21, 0}},
     };
     for (const auto& [what, change, inside, outside] : cases) {
         change();
@@ -114,7 +116,7 @@ TEST_F(ColliderTest, QueriesSeeEveryChangeAtOnce) {
         EXPECT_FALSE(Hits(outside) || box->Contains(outside)) << what;
     }
     box->SetEnabled(false);
-    EXPECT_FALSE(Hits({-21, 0}));
+    EXPECT_FALSE(Hits({-31, 0}));
 }
 
 TEST_F(ColliderTest, QueriesChooseByShapeAndLayer) {

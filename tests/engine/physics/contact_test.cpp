@@ -67,8 +67,11 @@ TEST_F(ContactTest, OverlapsAreReportedBetweenAnyKindsOfBody) {
         if (kind != Static) Weightless(collider->object()->Add<RigidBody>())->SetKinematic(kind == Kinematic);
         return collider->object()->Add<Recorder>();
     };
-    const std::tuple<Kind, Kind, bool> cases[] = {
-        {Static, Dynamic, false}, {Static, Kinematic, true}, {Kinematic, Kinematic, true}, {Dynamic, Static, false}};
+    const std::tuple<Kind, Kind, bool> cases[] = {{Static, Dynamic, false},
+                                                  {Static, Kinematic, true},
+                                                  {Kinematic, Kinematic, true},
+                                                  {Dynamic, Static, false},
+                                                  {Static, Static, true}};
     for (const auto& [zoneKind, visitorKind, visitorIsTrigger] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", int{zoneKind}, int{visitorKind}));
         const Ref<Collider> visitor = Trigger({2.1f, 0}, "visitor");
