@@ -18,7 +18,7 @@ namespace detail {
 /// What the engine knows of a component class: how to copy one, and which frequent callbacks it overrides.
 struct ComponentType {
     std::unique_ptr<Component> (*copy)(const Component&);
-    bool updates, lateUpdates, watchesMoves;
+    bool starts, updates, lateUpdates, watchesMoves;
 };
 
 }  // namespace detail
@@ -90,8 +90,9 @@ std::unique_ptr<Component> CopyComponent([[maybe_unused]] const Component& origi
     !requires { requires std::is_same_v<decltype(&T::callback), decltype(&Component::callback)>; }
 
 template <class T>
-inline constexpr ComponentType kComponentType{CopyComponent<T>, ENGINE_OVERRIDES(T, OnUpdate),
-                                              ENGINE_OVERRIDES(T, OnLateUpdate), ENGINE_OVERRIDES(T, OnMoved)};
+inline constexpr ComponentType kComponentType{CopyComponent<T>, ENGINE_OVERRIDES(T, OnStart),
+                                              ENGINE_OVERRIDES(T, OnUpdate), ENGINE_OVERRIDES(T, OnLateUpdate),
+                                              ENGINE_OVERRIDES(T, OnMoved)};
 
 #undef ENGINE_OVERRIDES
 

@@ -1,6 +1,7 @@
 #include "engine/core/lifecycle.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -46,7 +47,15 @@ void Lifecycle::Refresh(Component& component) {
 }
 
 void Lifecycle::Schedule(Component& component) {
-    if (!component.m_started && !std::exchange(component.m_scheduled, true)) g_state->unstarted.push_back(&component);
+    if (component.m_started || component.m_scheduled) return;
+    const detail::ComponentType& type = *component.m_type;
+    // Most components have nothing to do in the start phase, and a scene can have thousands of them.
+    if (!type.starts && !type.updates && !type.lateUpdates) {
+        component.m_started = true;
+        return;
+    }
+    component.m_scheduled = true;
+    g_state->unstarted.push_back(&component);
 }
 
 void Lifecycle::RunStarts() {
@@ -99,6 +108,7 @@ void Lifecycle::DestroyDoomed() {
         state.beforeDestruction();
         for (const Ref<Component>& component : components)
             if (component) DestroyNow(*component);
+        MoveToBack(objects);
         for (const Ref<Object>& object : objects)
             if (object) DestroyNow(*object);
     }
@@ -109,6 +119,31 @@ void Lifecycle::Retire(Component& component) {
     component.StopTasks();
     Refresh(component);
     if (component.m_created) Guarded("OnDestroy", [&] { component.OnDestroy(); });
+}
+
+void Lifecycle::MoveToBack(const std::vector<Ref<Object>>& objects) {
+    std::vector<std::pair<const Object*, size_t>> ranks;
+    for (const Ref<Object>& object : objects)
+        if (object) ranks.emplace_back(object.get(), ranks.size());
+    std::ranges::sort(ranks);
+    std::vector<std::vector<Object*>*> lists;
+    for (const auto& [object, _] : ranks) lists.push_back(&object->Siblings());
+    std::ranges::sort(lists);
+    lists.erase(std::ranges::unique(lists).begin(), lists.end());
+
+    const auto rank = [&](const Object* object) {
+        const auto found = std::ranges::lower_bound(ranks, object, {}, &std::pair<const Object*, size_t>::first);
+        // What the hook before destruction doomed goes in the next round.
+        return found != ranks.end() && found->first == object ? found->second : ranks.size();
+    };
+    for (std::vector<Object*>* list : lists) {
+        const auto going =
+            std::ranges::stable_partition(*list, [](const Object* sibling) { return !sibling->m_doomed; });
+        std::vector<std::pair<size_t, Object*>> order;
+        for (Object* object : going) order.emplace_back(rank(object), object);
+        std::ranges::sort(order, std::greater{});
+        std::ranges::copy(order | std::views::values, going.begin());
+    }
 }
 
 void Lifecycle::DestroyNow(Component& component) {

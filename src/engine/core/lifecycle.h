@@ -25,6 +25,10 @@ public:
 private:
     static void Schedule(Component& component);
     static void Retire(Component& component);
+    /// Puts these objects after their other siblings, the first of them at the very end, so that destroying them in
+    /// this order takes each from the back of its list: taking a thousand parts one by one out of the middle of a list
+    /// would move the rest a thousand times.
+    static void MoveToBack(const std::vector<Ref<Object>>& objects);
     static void DestroyNow(Object& object);
     static void DestroyNow(Component& component);
 };

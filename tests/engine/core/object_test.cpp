@@ -94,6 +94,19 @@ TEST_F(ObjectTest, DestructionCallbacksMayRescueAndDestroyOthers) {
     EXPECT_TRUE(rescued->IsLive());
 }
 
+TEST_F(ObjectTest, DestroyingSomeChildrenKeepsTheOthersInOrderAndCallsBackInTurn) {
+    const auto parent = Object::Create("Parent");
+    std::vector<Ref<Object>> children;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        children.push_back(Object::Create(name, parent));
+        children.back()->Add<Linked>()->onDestroy = [this, name] { trace.emplace_back(name); };
+    }
+    for (const int doomed : {4, 1, 3, 0}) Destroy(children[doomed]);
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("e", "b", "d", "a"));
+    EXPECT_THAT(parent->Children(), ElementsAre(children[2], children[5]));
+}
+
 TEST_F(ObjectTest, LookupFindsActiveObjectsOldestFirst) {
     const auto first = Object::Create("A"), second = Object::Create("A"), third = Object::Create("A");
     for (const auto& object : {third, first, second}) object->SetTag("T");
