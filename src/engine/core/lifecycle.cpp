@@ -149,8 +149,8 @@ void Lifecycle::MoveToBack(const std::vector<Ref<Object>>& objects) {
 void Lifecycle::DestroyNow(Component& component) {
     Retire(component);
     auto& components = component.m_object->m_components;
-    const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
-    const std::unique_ptr<Component> last = std::move(*place);
+    const auto place = std::ranges::find(components, &component, [](const auto& held) { return held.component.get(); });
+    const std::unique_ptr<Component> last = std::move(place->component);
     components.erase(place);
 }
 

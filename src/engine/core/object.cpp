@@ -58,7 +58,7 @@ Ref<Object> Object::Copy(Ref<Object> parent) const {
         detail::CopyScope scope;
         const_cast<Object*>(this)->ForEachInTree([&](const Object& object) {
             scope.Add(object);
-            for (const auto& component : object.m_components)
+            for (const auto& [_, component] : object.m_components)
                 if (!component->m_doomed) scope.Add(*component);
         });
         // Made as a root, since the parent may lie in the tree that is being copied.
@@ -76,7 +76,7 @@ Ref<Object> Object::Copy(Ref<Object> parent) const {
 }
 
 void Object::CopyContentsOf(const Object& original) {
-    for (const auto& component : original.m_components) {
+    for (const auto& [_, component] : original.m_components) {
         if (component->m_doomed) continue;
         auto copy = component->m_type->copy(*component);
         if (!copy) throw std::logic_error("a component of \"" + Name() + "\" cannot be copied");
@@ -89,7 +89,8 @@ void Object::CopyContentsOf(const Object& original) {
 void Object::Attach(std::unique_ptr<Component> component) {
     component->m_object = this;
     m_watchesMoves |= component->m_type->watchesMoves;
-    Lifecycle::Refresh(*m_components.emplace_back(std::move(component)));
+    const detail::ComponentType* type = component->m_type;
+    Lifecycle::Refresh(*m_components.emplace_back(type, std::move(component)).component);
 }
 
 Ref<Object> Object::Find(std::string_view name) { return First(ObjectIndex::Names().FindActive(name)); }
@@ -116,7 +117,7 @@ void Object::RefreshActive() {
     ForEachInTree([&](Object& object) {
         if (object.m_active == shouldBeActive(object)) return;
         object.m_active = !object.m_active;
-        for (const auto& component : object.m_components) affected.push_back(component.get());
+        for (const auto& [_, component] : object.m_components) affected.push_back(component.get());
     });
     for (Component* component : affected) Lifecycle::Refresh(*component);
 }
@@ -143,7 +144,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     }
     NotifyMoved(*this);
     ForEachInTree([](const Object& object) {
-        for (const auto& component : object.m_components)
+        for (const auto& [_, component] : object.m_components)
             if (component->m_live) component->OnParentChanged();
     });
     RefreshActive();
@@ -213,8 +214,8 @@ void Object::SetWorldPose(Vec3 position, Rotation rotation) {
 void Object::NotifyMoved(const Object& moved) {
     m_worldStale = true;
     if (m_watchesMoves)
-        for (const auto& component : m_components)
-            if (component->m_live && component->m_type->watchesMoves) component->OnMoved(moved);
+        for (const auto& [type, component] : m_components)
+            if (type->watchesMoves && component->m_live) component->OnMoved(moved);
     for (Object* child : m_children) child->NotifyMoved(moved);
 }
 

@@ -115,8 +115,8 @@ public:
     /// replaced within the frame.
     template <class T>
     Ref<T> Get() const {
-        for (const auto& component : m_components)
-            if (T* found = As<T>(*component); found && !component->m_doomed) return found;
+        for (const Held& held : m_components)
+            if (T* found = As<T>(held); found && !found->m_doomed) return found;
         return {};
     }
     template <class T>
@@ -196,21 +196,26 @@ private:
 
     template <class T>
     void AppendAll(std::vector<Ref<T>>& found) const {
-        for (const auto& component : m_components)
-            if (T* match = As<T>(*component)) found.emplace_back(match);
+        for (const Held& held : m_components)
+            if (T* match = As<T>(held)) found.emplace_back(match);
     }
+    /// A component with its type record, which is also kept here so that a search need not visit the component.
+    struct Held {
+        const detail::ComponentType* type;
+        std::unique_ptr<Component> component;
+    };
     /// A final class is known by its type record, which is quicker than a cast: scenes have thousands of components.
     template <class T>
-    static T* As(Component& component) {
+    static T* As(const Held& held) {
         if constexpr (std::is_final_v<T>)
-            return component.m_type == &detail::kComponentType<T> ? static_cast<T*>(&component) : nullptr;
+            return held.type == &detail::kComponentType<T> ? static_cast<T*>(held.component.get()) : nullptr;
         else
-            return dynamic_cast<T*>(&component);
+            return dynamic_cast<T*>(held.component.get());
     }
 
     Object* m_parent = nullptr;
     std::vector<Object*> m_children;
-    std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<Held> m_components;
     int m_layer = 0;
     bool m_activeSelf = true, m_active = true, m_doomed = false, m_kept = false, m_watchesMoves = false;
     mutable bool m_worldStale = true;
