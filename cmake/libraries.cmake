@@ -18,15 +18,8 @@ find_package(tomlplusplus REQUIRED)
 find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 
 # A craft is thousands of small objects, made and freed together at each switch between editing and play. The system
-# allocator scatters them over its free lists and walks those as it frees; this one keeps each size together. The
-# sanitizers bring their own.
+# allocator scatters them over its free lists and walks those as it frees; this one keeps each size together. Linked
+# into a program, it takes over malloc and new. The sanitizers bring their own.
 if(NOT BRIX_SANITIZE)
     find_package(mimalloc REQUIRED)
 endif()
-
-# Links the allocator into a program: only by being loaded before the C library does it take over malloc and new.
-function(brix_use_allocator target)
-    if(NOT BRIX_SANITIZE)
-        target_link_libraries(${target} PRIVATE mimalloc)
-    endif()
-endfunction()

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef BRIX_MIMALLOC
+#include <mimalloc.h>
+#endif
+
 #include "engine/core/global.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
@@ -19,6 +23,11 @@
 namespace engine {
 
 Application::Application(const DisplayOptions& display, const Clock& clock) {
+#ifdef BRIX_MIMALLOC
+    // Memory once used is kept: a craft switched between editing and play is built again in the same pages, which
+    // would otherwise have gone back to the system and come back one fault at a time.
+    mi_option_disable(mi_option_allow_decommit);
+#endif
     try {
         Display::Open(display);
     } catch (...) {
