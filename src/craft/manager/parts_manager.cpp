@@ -72,8 +72,11 @@ void PartsManager::OnDestroy() {
 std::vector<Ref<CraftParts>> PartsManager::TopLevelParts() {
     std::vector<Ref<CraftParts>> parts;
     if (!m_Instance) return parts;
-    for (const Ref<Object>& child : GetTransform()->Children())
-        if (const Ref<CraftParts> part = child->Get<CraftParts>(); part && !part->IsDoomed()) parts.push_back(part);
+    parts.reserve(GetTransform()->ChildCount());
+    // Called several times a rebuild over a thousand parts, so without a snapshot of the children or a handle to each.
+    GetTransform()->ForEachChild([&](const Object& child) {
+        if (const Ref<CraftParts> part = child.Get<CraftParts>(); part && !child.IsDoomed()) parts.push_back(part);
+    });
     return parts;
 }
 

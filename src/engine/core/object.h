@@ -151,6 +151,11 @@ public:
         const Ref<T> found = Get<T>();
         return found || !m_parent ? found : m_parent->GetInParents<T>();
     }
+    /// Visits the children in order, without a snapshot. `visit` must not change the tree's shape.
+    template <class Visit>
+    void ForEachChild(Visit&& visit) const {
+        for (Object* child : m_children) visit(*child);
+    }
     /// Visits this object and, depth first, all below it. `visit` must not change the tree's shape.
     template <class Visit>
     void ForEachInTree(Visit&& visit, Search search = Search::All) {
