@@ -10,6 +10,10 @@
 #include "engine/core/object_index.h"
 
 namespace engine {
+
+// Scenes hold thousands of objects, and the allocator's next size up is a quarter bigger.
+static_assert(sizeof(Object) <= 256);
+
 namespace {
 
 Global<std::vector<Object*>> g_roots;

@@ -49,8 +49,8 @@ public:
     void SetTag(std::string tag);
     int Layer() const { return m_layer; }
     bool IsOn(LayerMask mask) const { return (mask >> m_layer & 1) != 0; }
-    void SetLayer(int layer) { m_layer = layer; }
-    void SetLayer(std::string_view name) { m_layer = LayerNumber(name); }
+    void SetLayer(int layer) { m_layer = static_cast<int8_t>(layer); }
+    void SetLayer(std::string_view name) { SetLayer(LayerNumber(name)); }
 
     /// The object's own switch.
     bool ActiveSelf() const { return m_activeSelf; }
@@ -221,7 +221,8 @@ private:
     Object* m_parent = nullptr;
     std::vector<Object*> m_children;
     std::vector<Held> m_components;
-    int m_layer = 0;
+    /// One of the 32, in a byte: an object fits 256 bytes, and a scene has thousands.
+    int8_t m_layer = 0;
     bool m_activeSelf = true, m_active = true, m_doomed = false, m_kept = false, m_watchesMoves = false;
     mutable bool m_worldStale = true;
     mutable WorldState m_world;
