@@ -22,25 +22,30 @@ void ObjectIndex::Set(Object& object, std::string text) {
 
     if (!key.text.empty()) {
         const auto entry = m_objects.find(key.text);
-        std::vector<Object*>& sharers = entry->second;
-        sharers[key.place] = sharers.back();
-        (sharers.back()->*m_key).place = key.place;
-        sharers.pop_back();
-        if (sharers.empty()) m_objects.erase(entry);
+        Sharers& sharers = entry->second;
+        sharers.places[key.place] = nullptr;
+        sharers.empty.push_back(key.place);
+        if (sharers.empty.size() == sharers.places.size()) m_objects.erase(entry);
     }
     key.text = std::move(text);
     if (!key.text.empty()) {
-        std::vector<Object*>& sharers = m_objects[key.text];
-        key.place = sharers.size();
-        sharers.push_back(&object);
+        Sharers& sharers = m_objects[key.text];
+        if (sharers.empty.empty()) {
+            key.place = sharers.places.size();
+            sharers.places.push_back(&object);
+        } else {
+            key.place = sharers.empty.back();
+            sharers.empty.pop_back();
+            sharers.places[key.place] = &object;
+        }
     }
 }
 
 std::vector<Ref<Object>> ObjectIndex::FindActive(std::string_view text) const {
     const auto entry = m_objects.find(std::string(text));
     if (entry == m_objects.end()) return {};
-    std::vector<Object*> found = entry->second;
-    std::erase_if(found, [](const Object* object) { return !object->IsActive(); });
+    std::vector<Object*> found = entry->second.places;
+    std::erase_if(found, [](const Object* object) { return !object || !object->IsActive(); });
     std::ranges::sort(found, {}, &Object::m_serial);
     return {found.begin(), found.end()};
 }

@@ -22,8 +22,15 @@ public:
     static ObjectIndex& Tags();
 
 private:
+    /// The objects that share a key, each in the place it was given. A place that is given up stays empty until
+    /// another object takes it, so leaving touches no other object: a rebuild takes thousands away at once.
+    struct Sharers {
+        std::vector<Object*> places;
+        std::vector<size_t> empty;
+    };
+
     Object::Key Object::* m_key;
-    std::unordered_map<std::string, std::vector<Object*>> m_objects;
+    std::unordered_map<std::string, Sharers> m_objects;
 };
 
 }  // namespace engine

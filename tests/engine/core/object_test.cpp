@@ -123,6 +123,15 @@ TEST_F(ObjectTest, LookupFindsActiveObjectsOldestFirst) {
     Frames();
     EXPECT_EQ(Object::Find("A"), nullptr);
     EXPECT_THAT(Object::FindAllWithTag("T"), ElementsAre(first));
+
+    // Newcomers take the places that were given up, and a key that nobody holds any more starts afresh.
+    const auto fourth = Object::Create("A"), fifth = Object::Create("A");
+    for (const auto& object : {fifth, fourth}) object->SetTag("T");
+    EXPECT_THAT(Object::FindAllWithTag("T"), ElementsAre(first, fourth, fifth));
+    for (const auto& object : {first, second, fourth, fifth}) object->SetTag("");
+    EXPECT_THAT(Object::FindAllWithTag("T"), IsEmpty());
+    fifth->SetTag("T");
+    EXPECT_THAT(Object::FindAllWithTag("T"), ElementsAre(fifth));
 }
 
 struct Piece : Component {};
