@@ -34,8 +34,12 @@ Shape::Mass Combined(const std::vector<Shape::Mass>& parts) {
 }  // namespace
 
 Ref<RigidBody> RigidBody::AtOrAbove(Ref<Object> object) {
-    for (; object; object = object->Parent())
-        if (const Ref<RigidBody> body = object->Get<RigidBody>(); body && body->IsLive()) return body;
+    // Up the tree by the objects themselves, not by a handle to each: every collider asks this as it is built.
+    while (object) {
+        const Ref<RigidBody> body = object->GetInParents<RigidBody>();
+        if (!body || body->IsLive()) return body;
+        object = body->object()->Parent();
+    }
     return {};
 }
 
