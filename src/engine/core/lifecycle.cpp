@@ -19,11 +19,17 @@ struct State {
 };
 Global<State> g_state;
 
-/// Components join the lists only in the start phase, so the list holds still meanwhile.
+/// Components join the lists only in the start phase, so the list holds still meanwhile. Each handle is looked at
+/// once, and the gone are dropped on the way: a craft has a thousand parts that update.
 void RunEach(Components& components, const char* what, void (Component::*callback)()) {
-    std::erase_if(components, [](const Ref<Component>& component) { return !component; });
-    for (const Ref<Component>& component : components)
-        if (component->IsLive()) Guarded(what, [&] { (component.get()->*callback)(); });
+    size_t kept = 0;
+    for (const Ref<Component>& handle : components) {
+        Component* component = handle.get();
+        if (!component) continue;
+        components[kept++] = component;
+        if (component->IsLive()) Guarded(what, [&] { (component->*callback)(); });
+    }
+    components.resize(kept);
 }
 
 }  // namespace
