@@ -19,7 +19,10 @@ find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 
 # A craft is thousands of small objects, made and freed together at each switch between editing and play. The system
 # allocator scatters them over its free lists and walks those as it frees; this one keeps each size together. Linked
-# into a program, it takes over malloc and new. The sanitizers bring their own.
+# into a program, it takes over malloc and new. The sanitizers bring their own, so there it stands for nothing.
+add_library(brix-allocator INTERFACE)
 if(NOT BRIX_SANITIZE)
     find_package(mimalloc REQUIRED)
+    target_link_libraries(brix-allocator INTERFACE mimalloc)
+    target_compile_definitions(brix-allocator INTERFACE BRIX_MIMALLOC)
 endif()
