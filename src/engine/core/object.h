@@ -218,13 +218,15 @@ private:
             return dynamic_cast<T*>(held.component.get());
     }
 
-    Object* m_parent = nullptr;
-    std::vector<Object*> m_children;
-    std::vector<Held> m_components;
+    // What most walks over a tree read comes first, within the object's first 64 bytes: the switches, the parent and
+    // the components.
     /// One of the 32, in a byte: an object fits 256 bytes, and a scene has thousands.
     int8_t m_layer = 0;
     bool m_activeSelf = true, m_active = true, m_doomed = false, m_kept = false, m_watchesMoves = false;
     mutable bool m_worldStale = true;
+    Object* m_parent = nullptr;
+    std::vector<Held> m_components;
+    std::vector<Object*> m_children;
     mutable WorldState m_world;
     Transform m_local;
     Key m_name, m_tag;
