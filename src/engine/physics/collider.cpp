@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/physics/contact_handler.h"
 #include "engine/physics/simulation.h"
@@ -11,6 +13,11 @@ constexpr float kMaxFriction = 100;
 constexpr int kEllipseCorners = 32;
 
 uint64_t KeyOf(const Entity& entity) { return uint64_t{entity.Id().index} << 32 | entity.Id().generation; }
+
+void AddKey(std::vector<uint64_t>& keys, uint64_t key) {
+    if (const auto place = std::ranges::lower_bound(keys, key); place == keys.end() || *place != key)
+        keys.insert(place, key);
+}
 
 std::vector<Shape> AsList(const std::optional<Shape>& shape) {
     return shape ? std::vector{*shape} : std::vector<Shape>();
@@ -47,21 +54,21 @@ void WakeBodiesNear(const b2World& world, const b2Fixture& fixture) {
 }  // namespace
 
 void Collider::SetMaterial(const PhysicsMaterial& material) {
-    Change(m_material.friction, Limited(material.friction, 0, kMaxFriction));
-    Change(m_material.bounciness, Limited(material.bounciness, 0, 1));
+    Change(m_friction, Limited(material.friction, 0, kMaxFriction));
+    Change(m_bounciness, Limited(material.bounciness, 0, 1));
 }
 
 Ref<RigidBody> Collider::Body() const { return RigidBody::AtOrAbove(object()); }
 
 void Collider::Ignore(Collider& other) {
-    m_state->ignored.insert(KeyOf(other));
-    other.m_state->ignored.insert(KeyOf(*this));
+    AddKey(m_state->ignored, KeyOf(other));
+    AddKey(other.m_state->ignored, KeyOf(*this));
     // New fixtures end a contact that the two already have.
     Invalidate();
 }
 
 bool Collider::Ignores(const Collider& other) const {
-    return !m_state->ignored.empty() && m_state->ignored.contains(KeyOf(other));
+    return !m_state->ignored.empty() && std::ranges::binary_search(m_state->ignored, KeyOf(other));
 }
 
 bool Collider::Contains(Vec2 point) const {
@@ -141,8 +148,8 @@ void Collider::Rebuild() {
 void Collider::AddFixtures(b2Body& body) {
     b2FixtureDef definition;
     definition.isSensor = m_trigger;
-    definition.friction = m_material.friction;
-    definition.restitution = m_material.bounciness;
+    definition.friction = m_friction;
+    definition.restitution = m_bounciness;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
     for (const Shape& shape : m_state->shapes) {
         const Box2DShape converted(shape, !m_trigger || m_keepsSkin);

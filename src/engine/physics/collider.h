@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -32,7 +31,6 @@ public:
     /// Shifts the area within the object's space.
     Vec2 Offset() const { return m_offset; }
     void SetOffset(Vec2 offset) { Change(m_offset, offset); }
-    const PhysicsMaterial& Material() const { return m_material; }
     /// Takes the values; later changes to `material` do not reach the collider.
     void SetMaterial(const PhysicsMaterial& material);
 
@@ -88,7 +86,8 @@ private:
         std::vector<b2Fixture*> fixtures;
         std::vector<Listener> listeners;
         Ref<OneWayPlatform> platform;
-        std::unordered_set<uint64_t> ignored;
+        /// Sorted. Few colliders ignore any other, and those only a few.
+        std::vector<uint64_t> ignored;
         bool queued = false, watched = false, overlapped = false;
     };
 
@@ -107,7 +106,8 @@ private:
 
     bool m_trigger = false, m_keepsSkin = false;
     Vec2 m_offset{0};
-    PhysicsMaterial m_material;
+    // The material's values only: a collider is not an asset's owner, and a scene has thousands of colliders.
+    float m_friction = PhysicsMaterial::kDefaultFriction, m_bounciness = 0;
     Transient<State> m_state;
 };
 

@@ -9,7 +9,9 @@ struct PhysicsMaterial : Asset {
     PhysicsMaterial() = default;
     PhysicsMaterial(float friction, float bounciness) : friction(friction), bounciness(bounciness) {}
 
-    float friction = 0.4f;
+    static constexpr float kDefaultFriction = 0.4f;
+
+    float friction = kDefaultFriction;
     /// The share of its speed that a body keeps in a bounce, 0 to 1.
     float bounciness = 0;
 };
