@@ -11,8 +11,13 @@
 
 namespace engine {
 
-// Scenes hold thousands of objects, and the allocator's next size up is a quarter bigger.
-static_assert(sizeof(Object) <= 256);
+// Scenes hold thousands of objects, and the allocator's next size up is a seventh bigger.
+static_assert(sizeof(Object) <= 224);
+
+const std::string* Object::NoText() {
+    static const std::string none;
+    return &none;
+}
 
 namespace {
 

@@ -42,10 +42,10 @@ public:
     }
     static std::vector<Ref<Object>> Roots();
 
-    const std::string& Name() const { return m_name.text; }
+    const std::string& Name() const { return *m_name.text; }
     void SetName(std::string name);
     /// Empty when there is none.
-    const std::string& Tag() const { return m_tag.text; }
+    const std::string& Tag() const { return *m_tag.text; }
     void SetTag(std::string tag);
     int Layer() const { return m_layer; }
     bool IsOn(LayerMask mask) const { return (mask >> m_layer & 1) != 0; }
@@ -168,10 +168,12 @@ private:
     friend class Lifecycle;
     friend class ObjectIndex;
 
-    /// A name or tag, and the object's place among those that share it.
+    static const std::string* NoText();
+    /// A name or tag, and the object's place among those that share it. The text is the index's own copy, which lasts
+    /// while an object holds it: thousands of objects share a few names, and an object is smaller without its own.
     struct Key {
-        std::string text;
-        size_t place = 0;
+        const std::string* text = NoText();
+        uint32_t place = 0;
     };
     struct WorldState {
         Transform transform;
@@ -220,7 +222,7 @@ private:
 
     // What most walks over a tree read comes first, within the object's first 64 bytes: the switches, the parent and
     // the components.
-    /// One of the 32, in a byte: an object fits 256 bytes, and a scene has thousands.
+    /// One of the 32, in a byte: an object fits 224 bytes, and a scene has thousands.
     int8_t m_layer = 0;
     bool m_activeSelf = true, m_active = true, m_doomed = false, m_kept = false, m_watchesMoves = false;
     mutable bool m_worldStale = true;

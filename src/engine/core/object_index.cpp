@@ -18,26 +18,28 @@ ObjectIndex& ObjectIndex::Tags() {
 
 void ObjectIndex::Set(Object& object, std::string text) {
     Object::Key& key = object.*m_key;
-    if (key.text == text) return;
+    if (*key.text == text) return;
 
-    if (!key.text.empty()) {
-        const auto entry = m_objects.find(key.text);
+    if (!key.text->empty()) {
+        const auto entry = m_objects.find(*key.text);
         Sharers& sharers = entry->second;
         sharers.places[key.place] = nullptr;
         sharers.empty.push_back(key.place);
+        key.text = Object::NoText();
         if (sharers.empty.size() == sharers.places.size()) m_objects.erase(entry);
     }
-    key.text = std::move(text);
-    if (!key.text.empty()) {
-        Sharers& sharers = m_objects[key.text];
-        if (sharers.empty.empty()) {
-            key.place = sharers.places.size();
-            sharers.places.push_back(&object);
-        } else {
-            key.place = sharers.empty.back();
-            sharers.empty.pop_back();
-            sharers.places[key.place] = &object;
-        }
+    if (text.empty()) return;
+    // A node's key stays where it is however the table grows.
+    const auto [entry, _] = m_objects.try_emplace(std::move(text));
+    key.text = &entry->first;
+    Sharers& sharers = entry->second;
+    if (sharers.empty.empty()) {
+        key.place = static_cast<uint32_t>(sharers.places.size());
+        sharers.places.push_back(&object);
+    } else {
+        key.place = sharers.empty.back();
+        sharers.empty.pop_back();
+        sharers.places[key.place] = &object;
     }
 }
 

@@ -26,7 +26,7 @@ private:
     /// another object takes it, so leaving touches no other object: a rebuild takes thousands away at once.
     struct Sharers {
         std::vector<Object*> places;
-        std::vector<size_t> empty;
+        std::vector<uint32_t> empty;
     };
 
     Object::Key Object::* m_key;
