@@ -97,8 +97,8 @@ void Object::CopyContentsOf(const Object& original) {
 
 void Object::Attach(std::unique_ptr<Component> component) {
     component->m_object = this;
-    m_watchesMoves |= component->m_type->watchesMoves;
     const detail::ComponentType* type = component->m_type;
+    m_watchesMoves |= type->watchesMoves;
     Lifecycle::Refresh(*m_components.emplace_back(type, std::move(component)).component);
 }
 
