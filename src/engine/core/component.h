@@ -18,7 +18,7 @@ namespace detail {
 /// What the engine knows of a component class: how to copy one, and which frequent callbacks it overrides.
 struct ComponentType {
     std::unique_ptr<Component> (*copy)(const Component&);
-    bool starts, updates, lateUpdates, watchesMoves;
+    bool starts, updates, lateUpdates, watchesMoves, watchesSimulatedMoves;
 };
 
 }  // namespace detail
@@ -55,8 +55,10 @@ public:
     /// Only if OnCreate ran. Handles into the tree being destroyed still work.
     virtual void OnDestroy() {}
     /// While live: the transform of `moved`, which is this object or an ancestor, has changed other than in depth
-    /// alone. Only take note here.
+    /// alone. Only take note here. A class that declares kIgnoresSimulatedMoves true is not told of the poses that the
+    /// physics step gives bodies.
     virtual void OnMoved(const Object& /*moved*/) {}
+    static constexpr bool kIgnoresSimulatedMoves = false;
     /// While live: this object or an ancestor has another parent. Only take note here.
     virtual void OnParentChanged() {}
 
@@ -90,9 +92,12 @@ std::unique_ptr<Component> CopyComponent([[maybe_unused]] const Component& origi
     !requires { requires std::is_same_v<decltype(&T::callback), decltype(&Component::callback)>; }
 
 template <class T>
-inline constexpr ComponentType kComponentType{CopyComponent<T>, ENGINE_OVERRIDES(T, OnStart),
-                                              ENGINE_OVERRIDES(T, OnUpdate), ENGINE_OVERRIDES(T, OnLateUpdate),
-                                              ENGINE_OVERRIDES(T, OnMoved)};
+inline constexpr ComponentType kComponentType{CopyComponent<T>,
+                                              ENGINE_OVERRIDES(T, OnStart),
+                                              ENGINE_OVERRIDES(T, OnUpdate),
+                                              ENGINE_OVERRIDES(T, OnLateUpdate),
+                                              ENGINE_OVERRIDES(T, OnMoved),
+                                              ENGINE_OVERRIDES(T, OnMoved) && !T::kIgnoresSimulatedMoves};
 
 #undef ENGINE_OVERRIDES
 

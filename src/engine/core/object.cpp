@@ -99,6 +99,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     component->m_object = this;
     const detail::ComponentType* type = component->m_type;
     m_watchesMoves |= type->watchesMoves;
+    m_watchesSimulatedMoves |= type->watchesSimulatedMoves;
     Lifecycle::Refresh(*m_components.emplace_back(type, std::move(component)).component);
 }
 
@@ -151,7 +152,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
         const Transform local{ToParentSpace(world.position), rotation, above.LocalScaleOf(world.scale, rotation.angle)};
         if (local.IsFinite()) m_local = local;
     }
-    NotifyMoved(*this);
+    NotifyMoved(*this, Mover::Code);
     ForEachInTree([](const Object& object) {
         for (const auto& [_, component] : object.m_components)
             if (component->m_live) component->OnParentChanged();
@@ -198,7 +199,7 @@ void Object::SetChildOrder(const std::vector<Ref<Object>>& first) {
 
 std::string Object::Path() const { return m_parent ? m_parent->Path() + "/" + Name() : Name(); }
 
-void Object::SetLocalTransform(const Transform& local) {
+void Object::Place(const Transform& local, Mover mover) {
     if (local == m_local) return;
     if (!local.IsFinite()) return Log::Warning("\"{}\" was given a transform that is not finite", Name());
     const bool isDepthOnly =
@@ -207,7 +208,7 @@ void Object::SetLocalTransform(const Transform& local) {
     if (isDepthOnly)
         MarkStale();
     else
-        NotifyMoved(*this);
+        NotifyMoved(*this, mover);
 }
 
 void Object::MarkStale() {
@@ -220,12 +221,14 @@ void Object::SetWorldPose(Vec3 position, Rotation rotation) {
     SetLocalTransform({ToParentSpace(position), ParentWorld().transform.LocalRotationOf(rotation), m_local.scale});
 }
 
-void Object::NotifyMoved(const Object& moved) {
+void Object::NotifyMoved(const Object& moved, Mover mover) {
     m_worldStale = true;
-    if (m_watchesMoves)
+    const bool simulated = mover == Mover::Simulation;
+    if (simulated ? m_watchesSimulatedMoves : m_watchesMoves)
         for (const auto& [type, component] : m_components)
-            if (type->watchesMoves && component->m_live) component->OnMoved(moved);
-    for (Object* child : m_children) child->NotifyMoved(moved);
+            if ((simulated ? type->watchesSimulatedMoves : type->watchesMoves) && component->m_live)
+                component->OnMoved(moved);
+    for (Object* child : m_children) child->NotifyMoved(moved, mover);
 }
 
 void Object::UpdateWorld() const {

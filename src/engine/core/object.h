@@ -84,7 +84,9 @@ public:
 
     /// What was set reads back exactly. A value that is not finite is refused with a warning.
     const Transform& LocalTransform() const { return m_local; }
-    void SetLocalTransform(const Transform& local);
+    void SetLocalTransform(const Transform& local) { Place(local, Mover::Code); }
+    /// The same, for the pose that the physics step has given this object's body.
+    void SetSimulatedTransform(const Transform& local) { Place(local, Mover::Simulation); }
     Vec3 LocalPosition() const { return m_local.position; }
     void SetLocalPosition(Vec3 position) { SetLocalTransform({position, m_local.rotation, m_local.scale}); }
     Rotation LocalRotation() const { return m_local.rotation; }
@@ -180,6 +182,8 @@ private:
         Affine matrix;
     };
 
+    enum class Mover : bool { Code, Simulation };
+
     Object(std::string name, Object* parent);
     Object(const Object& original, Object* parent);
     ~Object() override;
@@ -190,7 +194,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void CopyContentsOf(const Object& original);
     void RefreshActive();
-    void NotifyMoved(const Object& moved);
+    void Place(const Transform& local, Mover mover);
+    void NotifyMoved(const Object& moved, Mover mover);
     /// For a change of depth alone, which those that watch moves, all of them flat, need not hear of.
     void MarkStale();
     const WorldState& World() const {
@@ -224,7 +229,8 @@ private:
     // the components.
     /// One of the 32, in a byte: an object fits 224 bytes, and a scene has thousands.
     int8_t m_layer = 0;
-    bool m_activeSelf = true, m_active = true, m_doomed = false, m_kept = false, m_watchesMoves = false;
+    bool m_activeSelf = true, m_active = true, m_doomed = false, m_kept = false;
+    bool m_watchesMoves = false, m_watchesSimulatedMoves = false;
     mutable bool m_worldStale = true;
     Object* m_parent = nullptr;
     std::vector<Held> m_components;

@@ -49,6 +49,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnMoved(const Object& moved) override;
+    /// Such a pose moves the collider's own body, or one above it that tells the bodies below.
+    static constexpr bool kIgnoresSimulatedMoves = true;
     void OnParentChanged() override { Invalidate(); }
 
 protected:

@@ -215,7 +215,7 @@ void RigidBody::WritePose(bool turned) {
 
     Simulation& simulation = Simulation::Get();
     simulation.SetWriter(this);
-    self.SetLocalTransform(local);
+    self.SetSimulatedTransform(local);
     simulation.SetWriter(nullptr);
 }
 

@@ -191,6 +191,25 @@ TEST_F(ObjectTest, ADepthChangeReachesTheWorldBelowButNoMoveWatcher) {
     EXPECT_EQ(grandchild->Position(), Vec3(3, 0, 8));
 }
 
+struct BodyFollower : MoveCounter {
+    static constexpr bool kIgnoresSimulatedMoves = true;
+};
+
+TEST_F(ObjectTest, APoseFromThePhysicsStepReachesOnlyThoseThatWatchForIt) {
+    const auto body = Object::Create("Body"), child = Object::Create("Child", body);
+    const auto counter = child->Add<MoveCounter>();
+    const auto follower = child->Add<BodyFollower>();
+    EXPECT_EQ(child->Position(), Vec3(0));
+
+    body->SetSimulatedTransform({{1, 2, 0}, {}, Vec3(1)});
+    EXPECT_EQ(counter->moves, 1);
+    EXPECT_EQ(follower->moves, 0);
+    EXPECT_EQ(child->Position(), Vec3(1, 2, 0));
+    body->SetLocalPosition({3, 2, 0});
+    EXPECT_EQ(counter->moves, 2);
+    EXPECT_EQ(follower->moves, 1);
+}
+
 TEST_F(ObjectTest, ACopyPointsItsHandlesAtTheCopies) {
     const auto root = Object::Create("Root"), stranger = Object::Create("Stranger");
     const auto original = root->Add<Linked>();
