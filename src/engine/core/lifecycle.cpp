@@ -129,10 +129,12 @@ void Lifecycle::Retire(Component& component) {
 
 void Lifecycle::MoveToBack(const std::vector<Ref<Object>>& objects) {
     std::vector<std::pair<const Object*, size_t>> ranks;
+    ranks.reserve(objects.size());
     for (const Ref<Object>& object : objects)
         if (object) ranks.emplace_back(object.get(), ranks.size());
     std::ranges::sort(ranks);
     std::vector<std::vector<Object*>*> lists;
+    lists.reserve(ranks.size());
     for (const auto& [object, _] : ranks) lists.push_back(&object->Siblings());
     std::ranges::sort(lists);
     lists.erase(std::ranges::unique(lists).begin(), lists.end());

@@ -33,7 +33,7 @@ void Remove(std::vector<Object*>& objects, const Object* object) {
 
 }  // namespace
 
-Object::Object(std::string name, Object* parent) : m_layer(parent ? parent->m_layer : 0) {
+Object::Object(std::string name, Object* parent) : m_layer(parent ? parent->m_layer : int8_t{0}) {
     Enter(std::move(name), parent);
 }
 
