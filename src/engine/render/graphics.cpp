@@ -1,7 +1,9 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
-#include <tuple>
+#include <array>
+#include <bit>
+#include <utility>
 
 #include <SDL.h>
 
@@ -18,16 +20,16 @@
 namespace engine {
 namespace {
 
+/// A renderer in view, with the place it is drawn in: by sorting order, then from far to near; the oldest first among
+/// equals.
 struct Seen {
-    int sortingOrder;
-    float z;
-    size_t place;  ///< Among those seen, oldest first.
+    uint64_t key;
     const Renderer* renderer;
 };
 
 /// Kept from frame to frame for their capacity.
 struct Buffers {
-    std::vector<Seen> seen;
+    std::vector<Seen> seen, spare;
     DrawList list;
 };
 
@@ -48,6 +50,35 @@ std::vector<const Camera*> CamerasInOrder() {
     return cameras;
 }
 
+/// A number whose order as an unsigned one is the drawing order: by sorting order, then from far to near.
+uint64_t DrawingKey(int sortingOrder, float z) {
+    // Floats order as unsigned numbers once a positive one has its sign bit set and a negative one all its bits
+    // flipped. A world depth is never a negative zero, which would come before the positive one.
+    uint32_t nearness = std::bit_cast<uint32_t>(-z);
+    nearness = (nearness & 0x8000'0000u) != 0 ? ~nearness : nearness | 0x8000'0000u;
+    return static_cast<uint64_t>(static_cast<uint32_t>(sortingOrder) ^ 0x8000'0000u) << 32 | nearness;
+}
+
+/// By key, and stable, in time linear in their number: a comparison sort of the thousands of renderers of a large
+/// craft, which are much the same from frame to frame, costs more than preparing their drawing and grows faster.
+void SortByKey(std::vector<Seen>& items, std::vector<Seen>& spare) {
+    constexpr int kDigits = sizeof(uint64_t);
+    const auto digitOf = [](const Seen& item, int digit) { return item.key >> (8 * digit) & 0xff; };
+    std::array<std::array<size_t, 256>, kDigits> counts{};
+    for (const Seen& item : items)
+        for (int digit = 0; digit < kDigits; ++digit) ++counts[digit][digitOf(item, digit)];
+    spare.resize(items.size());
+    for (int digit = 0; digit < kDigits; ++digit) {
+        std::array<size_t, 256>& places = counts[digit];
+        // A digit that all of them share leaves the order as it is.
+        if (items.empty() || places[digitOf(items.front(), digit)] == items.size()) continue;
+        size_t start = 0;
+        for (size_t& place : places) start += std::exchange(place, start);
+        for (const Seen& item : items) spare[places[digitOf(item, digit)]++] = item;
+        items.swap(spare);
+    }
+}
+
 const std::vector<Seen>& SeenBy(const Camera& camera) {
     std::vector<Seen>& seen = g_buffers->seen;
     seen.clear();
@@ -56,9 +87,9 @@ const std::vector<Seen>& SeenBy(const Camera& camera) {
         if (!renderer.IsLive()) return;
         const Object& object = *renderer.object();
         if (object.IsOn(camera.mask) && view.Overlaps(renderer.Bounds()))
-            seen.push_back({renderer.sortingOrder, object.Position().z, seen.size(), &renderer});
+            seen.push_back({DrawingKey(renderer.sortingOrder, object.Position().z), &renderer});
     });
-    std::ranges::sort(seen, {}, [](const Seen& s) { return std::tuple(s.sortingOrder, -s.z, s.place); });
+    SortByKey(seen, g_buffers->spare);
     return seen;
 }
 

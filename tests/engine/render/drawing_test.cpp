@@ -83,8 +83,10 @@ TEST_F(Drawing, GoesBySortingOrderThenDepthThenAge) {
     Square(kBlue, {2, 0, 0})->SetEnabled(false);
     older->SetEnabled(false);
     older->SetEnabled(true);
+    Square(kGreen, {6, 0, -100})->sortingOrder = -1;
+    Square(kRed, {6, 0, 100});
     Frames(1);
-    ExpectScreen({{{-2, 0}, kRed}, {{0, 0}, kRed}, {{2, 0}, kRed}, {{4, 0}, kBlack}});
+    ExpectScreen({{{-2, 0}, kRed}, {{0, 0}, kRed}, {{2, 0}, kRed}, {{4, 0}, kBlack}, {{6, 0}, kRed}});
 }
 
 TEST_F(Drawing, SpritesFollowPivotMirrorTurnAndTint) {
