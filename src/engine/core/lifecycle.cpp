@@ -13,7 +13,10 @@ using Components = std::vector<Ref<Component>>;
 
 struct State {
     int openAssemblies = 0;
+    uint64_t treeChanges = 0;
     Components uncreated, unstarted, updating, lateUpdating, doomedComponents;
+    /// Lent to the destruction of one tree at a time, for its capacity.
+    Components retiring;
     std::vector<Ref<Object>> doomedObjects;
     void (*beforeDestruction)() = [] {};
 };
@@ -105,6 +108,8 @@ void Lifecycle::DestroyRoots(bool keptToo) {
 
 void Lifecycle::SetBeforeDestruction(void (*hook)()) { g_state->beforeDestruction = hook; }
 
+void Lifecycle::NoteTreeChange() { ++g_state->treeChanges; }
+
 void Lifecycle::DestroyDoomed() {
     State& state = *g_state;
     while (!state.doomedComponents.empty() || !state.doomedObjects.empty()) {
@@ -163,14 +168,21 @@ void Lifecycle::DestroyNow(Component& component) {
 }
 
 void Lifecycle::DestroyNow(Object& object) {
-    // The callbacks may add to the tree or rescue parts of it.
-    for (;;) {
-        Components remaining = object.GetAllInChildren<Component>(Search::All);
-        std::erase_if(remaining, [](const Ref<Component>& component) { return component->m_destroyed; });
-        if (remaining.empty()) break;
+    // A callback may destroy another tree meanwhile, which then has a list of its own.
+    Components remaining = std::exchange(g_state->retiring, {});
+    // The callbacks may add to the tree or rescue parts of it; then what is left is gathered again.
+    for (uint64_t changes = ~g_state->treeChanges; changes != g_state->treeChanges;) {
+        changes = g_state->treeChanges;
+        remaining.clear();
+        object.ForEachInTree([&](const Object& below) {
+            for (const auto& [_, component] : below.m_components)
+                if (!component->m_destroyed) remaining.emplace_back(component.get());
+        });
         for (const Ref<Component>& component : remaining)
-            if (component->m_object->IsWithin(object)) Retire(*component);
+            if (component && component->m_object->IsWithin(object)) Retire(*component);
     }
+    remaining.clear();
+    g_state->retiring = std::move(remaining);
     delete &object;
 }
 

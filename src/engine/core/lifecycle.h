@@ -21,6 +21,8 @@ public:
     static void DestroyRoots(bool keptToo);
     /// `hook` runs before doomed things are taken down, while they are still whole.
     static void SetBeforeDestruction(void (*hook)());
+    /// A component was added or an object has another parent: a tree being destroyed must be looked through again.
+    static void NoteTreeChange();
 
 private:
     static void Schedule(Component& component);

@@ -97,6 +97,7 @@ void Object::CopyContentsOf(const Object& original) {
 
 void Object::Attach(std::unique_ptr<Component> component) {
     component->m_object = this;
+    Lifecycle::NoteTreeChange();
     const detail::ComponentType* type = component->m_type;
     m_watchesMoves |= type->watchesMoves;
     m_watchesSimulatedMoves |= type->watchesSimulatedMoves;
@@ -146,6 +147,7 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
     const Transform world = World().transform;
     Remove(Siblings(), this);
     Link(parent.get());
+    Lifecycle::NoteTreeChange();
     if (keep == Keep::WorldPose) {
         const Transform& above = ParentWorld().transform;
         const Rotation rotation = above.LocalRotationOf(world.rotation);

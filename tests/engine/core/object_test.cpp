@@ -94,6 +94,22 @@ TEST_F(ObjectTest, DestructionCallbacksMayRescueAndDestroyOthers) {
     EXPECT_TRUE(rescued->IsLive());
 }
 
+TEST_F(ObjectTest, WhatADestructionCallbackBringsIntoItsTreeGoesDownWithIt) {
+    const auto root = Object::Create("Root");
+    root->Add<Linked>()->onDestroy = [this, root] { Object::Create("Late", root)->Add<Tracer>(&trace); };
+    Destroy(root);
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("create", "enable", "disable", "destroy"));
+
+    const auto other = Object::Create("Other"), outsider = Object::Create("Outsider");
+    outsider->Add<Tracer>(&trace);
+    other->Add<Linked>()->onDestroy = [other, outsider] { outsider->SetParent(other); };
+    Destroy(other);
+    Take();
+    Frames();
+    EXPECT_THAT(Take(), ElementsAre("start", "update", "late", "disable", "destroy"));
+}
+
 TEST_F(ObjectTest, DestroyingSomeChildrenKeepsTheOthersInOrderAndCallsBackInTurn) {
     const auto parent = Object::Create("Parent");
     std::vector<Ref<Object>> children;
