@@ -178,8 +178,10 @@ void Lifecycle::DestroyNow(Object& object) {
             for (const auto& [_, component] : below.m_components)
                 if (!component->m_destroyed) remaining.emplace_back(component.get());
         });
+        // Until a callback changes the tree, what was gathered is all still in it.
         for (const Ref<Component>& component : remaining)
-            if (component && component->m_object->IsWithin(object)) Retire(*component);
+            if (component && (changes == g_state->treeChanges || component->m_object->IsWithin(object)))
+                Retire(*component);
     }
     remaining.clear();
     g_state->retiring = std::move(remaining);

@@ -12,6 +12,9 @@
 namespace engine {
 
 class ObjectIndex;
+namespace detail {
+struct Sharers;
+}
 
 /// Whether a search of a tree looks at inactive objects too.
 enum class Search { ActiveOnly, All };
@@ -175,6 +178,8 @@ private:
     /// while an object holds it: thousands of objects share a few names, and an object is smaller without its own.
     struct Key {
         const std::string* text = NoText();
+        /// None for no text.
+        detail::Sharers* sharers = nullptr;
         uint32_t place = 0;
     };
     struct WorldState {

@@ -148,6 +148,18 @@ TEST_F(ObjectTest, LookupFindsActiveObjectsOldestFirst) {
     EXPECT_THAT(Object::FindAllWithTag("T"), IsEmpty());
     fifth->SetTag("T");
     EXPECT_THAT(Object::FindAllWithTag("T"), ElementsAre(fifth));
+
+    // Keys that nobody holds are cleared away once there are many, and those in use stay.
+    for (int round = 0; round < 2; ++round) {
+        const auto many = Object::Create("Many");
+        for (int i = 0; i < 5000; ++i) Object::Create(fmt::format("N{}", i), many);
+        EXPECT_EQ(Object::Find("N4999")->Parent(), many);
+        Destroy(many);
+        Frames();
+        EXPECT_EQ(Object::Find("N1"), nullptr);
+        EXPECT_EQ(Object::Find("A"), fourth);
+        EXPECT_THAT(Object::FindAllWithTag("T"), ElementsAre(fifth));
+    }
 }
 
 struct Piece : Component {};
