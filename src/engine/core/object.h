@@ -156,6 +156,11 @@ public:
         const Ref<T> found = Get<T>();
         return found || !m_parent ? found : m_parent->GetInParents<T>();
     }
+    /// Visits the components in order, without a snapshot. `visit` must not add or remove any.
+    template <class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const Held& held : m_components) visit(*held.component);
+    }
     /// Visits the children in order, without a snapshot. `visit` must not change the tree's shape.
     template <class Visit>
     void ForEachChild(Visit&& visit) const {

@@ -170,10 +170,12 @@ void Collider::RemoveFixtures() {
 void Collider::FindListeners() {
     State& state = *m_state;
     state.listeners.clear();
+    // Without a list of the components: every collider of a craft is built at once.
     const auto collect = [&](const Object& holder) {
-        for (const Ref<Component>& component : holder.GetAll<Component>())
-            if (auto* handler = dynamic_cast<ContactHandler*>(component.get()))
-                state.listeners.push_back({component, handler});
+        holder.ForEachComponent([&](Component& component) {
+            if (auto* handler = dynamic_cast<ContactHandler*>(&component))
+                state.listeners.push_back({&component, handler});
+        });
     };
     collect(*object());
     if (state.owner && state.owner->object() != object()) collect(*state.owner->object());
