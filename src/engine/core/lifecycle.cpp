@@ -171,7 +171,8 @@ void Lifecycle::DestroyNow(Object& object) {
     // A callback may destroy another tree meanwhile, which then has a list of its own.
     Components remaining = std::exchange(g_state->retiring, {});
     // The callbacks may add to the tree or rescue parts of it; then what is left is gathered again.
-    for (uint64_t changes = ~g_state->treeChanges; changes != g_state->treeChanges;) {
+    uint64_t changes = 0;
+    do {
         changes = g_state->treeChanges;
         remaining.clear();
         object.ForEachInTree([&](const Object& below) {
@@ -182,7 +183,7 @@ void Lifecycle::DestroyNow(Object& object) {
         for (const Ref<Component>& component : remaining)
             if (component && (changes == g_state->treeChanges || component->m_object->IsWithin(object)))
                 Retire(*component);
-    }
+    } while (changes != g_state->treeChanges);
     remaining.clear();
     g_state->retiring = std::move(remaining);
     delete &object;
