@@ -51,11 +51,16 @@ double MillisecondsWhilePiling() {
     return CpuSeconds([&] { driver.Frames(kFrames); }) * 1000 / kFrames;
 }
 
-/// Parts as the editor has them, each overlapping its neighbours.
+/// Parts as the editor has them, each overlapping its neighbours. They come in blocks of 250 set apart: a trigger then
+/// has as many neighbours among a thousand as among 250, where in one field the rows at its edges would count for less.
 Ref<Object> BuildTriggers(int count) {
+    constexpr int kBlock = 250, kColumns = 25;
+    constexpr float kSpacing = 0.3f, kBlockHeight = kSpacing * kBlock / kColumns + 1;
     const Ref<Object> root = Object::Create("Triggers");
     for (int i = 0; i < count; ++i) {
-        const Ref<Object> part = ObjectAt(0.3f * Vec2(glm::ivec2(i % 40, i / 40)), root);
+        const glm::ivec2 cell(i % kBlock % kColumns, i % kBlock / kColumns);
+        const Ref<Object> part =
+            ObjectAt(kSpacing * Vec2(cell) + Vec2(0, kBlockHeight * static_cast<float>(i / kBlock)), root);
         part->Add<RigidBody>()->SetKinematic(true);
         ObjectAt({0, 0}, part)
             ->Add<PolygonCollider>(Outline{{0, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0.5f}})
