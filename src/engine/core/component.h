@@ -13,6 +13,9 @@ class Object;
 
 using Action = std::function<void()>;
 
+/// What moved an object: code, or the physics step giving a body the pose it worked out.
+enum class Mover : bool { Code, Simulation };
+
 namespace detail {
 
 /// What the engine knows of a component class: how to copy one, and which frequent callbacks it overrides.
@@ -57,7 +60,7 @@ public:
     /// While live: the transform of `moved`, which is this object or an ancestor, has changed other than in depth
     /// alone. Only take note here. A class that declares kIgnoresSimulatedMoves true is not told of the poses that the
     /// physics step gives bodies.
-    virtual void OnMoved(const Object& /*moved*/) {}
+    virtual void OnMoved(const Object& /*moved*/, Mover /*mover*/) {}
     static constexpr bool kIgnoresSimulatedMoves = false;
     /// While live: this object or an ancestor has another parent. Only take note here.
     virtual void OnParentChanged() {}

@@ -229,7 +229,7 @@ void Object::NotifyMoved(const Object& moved, Mover mover) {
     if (simulated ? m_watchesSimulatedMoves : m_watchesMoves)
         for (const auto& [type, component] : m_components)
             if ((simulated ? type->watchesSimulatedMoves : type->watchesMoves) && component->m_live)
-                component->OnMoved(moved);
+                component->OnMoved(moved, mover);
     for (Object* child : m_children) child->NotifyMoved(moved, mover);
 }
 

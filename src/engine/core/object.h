@@ -192,8 +192,6 @@ private:
         Affine matrix;
     };
 
-    enum class Mover : bool { Code, Simulation };
-
     Object(std::string name, Object* parent);
     Object(const Object& original, Object* parent);
     ~Object() override;

@@ -105,7 +105,7 @@ void Collider::OnDestroy() {
     if (m_state->overlapped) Simulation::Get().Overlaps().ReportEndOf(*this);
 }
 
-void Collider::OnMoved(const Object& moved) {
+void Collider::OnMoved(const Object& moved, Mover /*mover*/) {
     // A move at or above the body is the body's business.
     if (m_state->queued || (m_state->owner && m_state->ownerObject->IsWithin(moved))) return;
     Invalidate();

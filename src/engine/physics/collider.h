@@ -48,7 +48,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnMoved(const Object& moved) override;
+    void OnMoved(const Object& moved, Mover mover) override;
     /// Such a pose moves the collider's own body, or one above it that tells the bodies below.
     static constexpr bool kIgnoresSimulatedMoves = true;
     void OnParentChanged() override { Invalidate(); }

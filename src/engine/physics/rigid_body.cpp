@@ -88,10 +88,12 @@ void RigidBody::OnDisable() {
     if (object()->IsActive() && !object()->IsDoomed()) InvalidateColliders();
 }
 
-void RigidBody::OnMoved(const Object&) {
-    Simulation& simulation = Simulation::Get();
-    if (simulation.Writer() == this) return;
-    if (simulation.Writer() && !m_kinematic) return simulation.QueueRewrite(*this);
+void RigidBody::OnMoved(const Object& moved, Mover mover) {
+    if (mover == Mover::Simulation) {
+        // The step has placed this body itself, or carried it along with one above.
+        if (&moved == object().get()) return;
+        if (!m_kinematic) return Simulation::Get().QueueRewrite(*this);
+    }
     m_state->poseStale = true;
     Queue();
 }
@@ -213,10 +215,7 @@ void RigidBody::WritePose(bool turned) {
     }
     if (!local.IsFinite()) return;
 
-    Simulation& simulation = Simulation::Get();
-    simulation.SetWriter(this);
     self.SetSimulatedTransform(local);
-    simulation.SetWriter(nullptr);
 }
 
 }  // namespace engine

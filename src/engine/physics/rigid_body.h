@@ -37,7 +37,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved(const Object& moved) override;
+    void OnMoved(const Object& moved, Mover mover) override;
 
 private:
     friend class Collider;

@@ -35,11 +35,9 @@ public:
     void InvalidateJoints() { m_jointsStale = true; }
     void InvalidateListeners() { m_listenersStale = true; }
 
-    /// The body whose object is being set to the result of a step, if any.
-    const RigidBody* Writer() const { return m_writer; }
-    /// For a dynamic body that the writer's object has carried along: has it put back where the step left it.
+    /// For a dynamic body that the pose a step gave a body above it has carried along: has it put back where the step
+    /// left it.
     void QueueRewrite(RigidBody& body) { m_rewrites.push_back(&body); }
-    void SetWriter(const RigidBody* body) { m_writer = body; }
 
     void Sync();
     void Advance(Duration time);
@@ -69,7 +67,6 @@ private:
     std::vector<Ref<ForceZone>> m_zones;
     bool m_jointsStale = false, m_listenersStale = false;
 
-    const RigidBody* m_writer = nullptr;
     std::vector<RigidBody*> m_rewrites;
     /// Game time not yet simulated; negative when the simulation is ahead.
     Duration m_lag{};

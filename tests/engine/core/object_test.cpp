@@ -196,7 +196,7 @@ TEST_F(ObjectTest, ChildrenTakeTheOrderGivenAndTheRestFollow) {
 }
 
 struct MoveCounter : Component {
-    void OnMoved(const Object&) override { ++moves; }
+    void OnMoved(const Object&, Mover) override { ++moves; }
     int moves = 0;
 };
 
