@@ -58,9 +58,10 @@ Ref<Object> BuildTriggers(int count) {
     constexpr float kSpacing = 0.3f, kBlockHeight = kSpacing * kBlock / kColumns + 1;
     const Ref<Object> root = Object::Create("Triggers");
     for (int i = 0; i < count; ++i) {
+        const int block = i / kBlock;
         const glm::ivec2 cell(i % kBlock % kColumns, i % kBlock / kColumns);
         const Ref<Object> part =
-            ObjectAt(kSpacing * Vec2(cell) + Vec2(0, kBlockHeight * static_cast<float>(i / kBlock)), root);
+            ObjectAt(kSpacing * Vec2(cell) + Vec2(0, kBlockHeight * static_cast<float>(block)), root);
         part->Add<RigidBody>()->SetKinematic(true);
         ObjectAt({0, 0}, part)
             ->Add<PolygonCollider>(Outline{{0, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0.5f}})
