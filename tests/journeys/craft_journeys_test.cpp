@@ -22,6 +22,25 @@ protected:
         player.Choose("m_ClearRange", "下の壁");
         player.Tap("PushButtonOK");
     }
+    /// A square in the middle of the field, a target that stays where it is until a drawn line touches it, and the
+    /// goal that it touches the floor.
+    void BuildReleasedTarget() {
+        player.AddPart("基本の形", "四角");
+        player.Tap("SelectActionOption");
+        player.Choose("m_DropdownActionList", "触れると動く");
+        player.Choose("m_DropdownTouchTarget", "描いた線");
+        player.TapAll({"m_ClearTarget", "PushBottonOK", "PushButtonGoal"});
+        player.Choose("m_ClearRange", "下の壁");
+        player.Tap("PushButtonOK");
+    }
+    /// Releases the target and taps the retry button while the banner of its clear is still showing.
+    void RetryDuringTheBanner(const std::string& retryButton) {
+        player.Wait(retryButton);
+        player.Frames(60);
+        player.Do("stroke -0.4 0.75 0 0.75 0.4 0.75");
+        player.Frames(100);
+        player.Tap(retryButton);
+    }
     void Solve(const std::string& retryButton) {
         player.Tap(retryButton);
         player.Frames(60);
@@ -122,6 +141,31 @@ TEST_F(CraftJourney, ASavedCraftIsClearedPublishedAndDescribedFromTheMenu) {
     EXPECT_EQ(player.TextOf("m_Title"), "次の題");
     EXPECT_EQ(player.TextOf("m_Tag"), "パズル");
     EXPECT_EQ(player.TextOf("m_Comment"), "ひとこと");
+}
+
+TEST_F(CraftJourney, ARetryDuringTheBannerOfATestPlayKeepsTheClear) {
+    BuildReleasedTarget();
+    player.Tap("PushButtonPhysicsMode");
+    RetryDuringTheBanner("PushButtonRetry");
+    player.Frames(240);
+    EXPECT_TRUE(player.Sees("PushButtonRetry")) << "the new try goes on";
+    EXPECT_FALSE(player.Sees("PushYes"));
+
+    player.Tap("PushButtonCraftMode");
+    Publish("二度目の挑戦");
+    player.TapAll({"PushClose", "PuchClose"});
+    player.Wait("Slot_3/Public");
+}
+
+TEST_F(CraftJourney, ARetryDuringTheBannerOfAStoredCraftKeepsTheClear) {
+    BuildReleasedTarget();
+    player.Save();
+    player.Leave();
+
+    player.TapAll({Player::Slot(3), "PushPhysics"});
+    RetryDuringTheBanner(Showing("リトライ"));
+    player.Acknowledge("クリア情報を更新しました");
+    player.Wait("Slot_3/Cleared");
 }
 
 TEST_F(CraftJourney, ABannedWordInATextPartOrATitleCanBeMended) {

@@ -136,8 +136,6 @@ void GoalManager::ParseFromJSON(const Json& _json) {
 void GoalManager::InitState() {
     if (!m_Instance) return;
     m_Instance->m_State = CLEAR_STATE::CHECK;
-    m_Instance->m_PendingCheck.Stop();
-    ClearImage::SetActive(false);
 }
 
 void GoalManager::ResetHitList() {

@@ -53,7 +53,7 @@ public:
     static bool IsCleared() { return Read(&GoalManager::m_IsCleard); }
     static void SetIsCleared(bool _isCleared) { Write(&GoalManager::m_IsCleard, _isCleared); }
 
-    /// Starts a play: not cleared, no banner, no check under way.
+    /// Starts a play, not cleared. A banner that is still showing plays on, and its end still leads on.
     static void InitState();
     static void ResetHitList();
     /// Has the goal checked once at the end of this frame, however often it is asked.

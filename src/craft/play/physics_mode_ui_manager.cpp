@@ -15,7 +15,8 @@ void PhysicsModeUIManager::ResetClearEndFlag() {
 
 void PhysicsModeUIManager::SetActive(bool _isActive) {
     if (_isActive) {
-        m_IsCleardEnd = false;
+        // A retry's rebuild shows the screen again, and must not forget a clear made before it.
+        if (!object()->IsActive()) m_IsCleardEnd = false;
     } else if (object()->IsActive() && ClearImage::IsActive()) {
         m_IsCleardEnd = true;
         // A banner that ran on to its end would rebuild the editor a second time, under the player's hands.
@@ -35,5 +36,11 @@ void PhysicsModeUIManager::PushButtonCraftMode() {
 void PhysicsModeUIManager::PushButtonRetry() {
     if (IsClosing() || CraftStateManager::PlayMode() == PLAY_MODE::CHANGE) return;
     SoundManager::PlaySE(SoundManager::kButtonSE);
+    if (ClearImage::IsActive()) {
+        // The banner's end would take the player back to the editor in the middle of the new try. The clear stands,
+        // and the editor offers the upload whenever the player goes back to it.
+        m_IsCleardEnd = true;
+        ClearImage::SetActive(false);
+    }
     PhysicsPersonalManager::ResetPhysics();
 }

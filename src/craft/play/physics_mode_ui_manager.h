@@ -5,7 +5,7 @@
 /// The editor's screen during a test play: retry, and back to the editor.
 class PhysicsModeUIManager final : public ModeScreen {
 public:
-    /// The last test play ended in a clear, and the editor has not yet offered to upload the craft.
+    /// A test play was cleared, and the editor has not yet offered to upload the craft.
     static bool IsClearEnd() { return m_Instance && m_Instance->m_IsCleardEnd; }
     static void ResetClearEndFlag();
 

@@ -2,7 +2,6 @@
 #include "app/fade_manager.h"
 #include "app/state/scene_vurizoz_data.h"
 #include "craft/craft_state_manager.h"
-#include "craft/play/clear_image.h"
 #include "engine/render/texture.h"
 #include "online/webapi/craft_endpoints.h"
 #include "support/content.h"
@@ -105,7 +104,7 @@ TEST_F(PlayScene, ACraftThatClearsByItselfIsNotClearedAgainForItsThumbnails) {
     Enter();
     driver->Wait(Showing("クリア情報を更新しました"));
     Frames(10);
-    EXPECT_FALSE(ClearImage::IsActive());
+    EXPECT_FALSE(IsPlayCleared());
 }
 
 TEST_F(PlayScene, NoGoalIsMarkedUntilTheCraftHasArrived) {
