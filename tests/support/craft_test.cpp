@@ -34,6 +34,12 @@ void CraftTest::BackToEditor() {
     WaitFor(PLAY_MODE::CRAFT);
 }
 
+void CraftTest::DeclineUpload() {
+    driver->Wait("DialogCheckUpload");
+    driver->Tap("PushNo");
+    WaitFor(PLAY_MODE::CRAFT);
+}
+
 void CraftTest::WaitFor(PLAY_MODE mode) {
     driver->RunUntil(
         [&] { return CraftStateManager::PlayMode() == mode && DialogManager::IsClose() && EventSystem::Current(); },

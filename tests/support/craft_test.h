@@ -20,6 +20,8 @@ protected:
     void Play();
     /// Taps the button that ends a test play, and waits for the editor.
     void BackToEditor();
+    /// Declines the upload that the editor offers after a cleared test play, and waits for the editor.
+    void DeclineUpload();
     /// Runs frames until the play mode is that, no dialog shows and input is unlocked.
     void WaitFor(PLAY_MODE mode);
 

@@ -192,7 +192,12 @@ TEST_F(GoalRules, ALineLeavesTheGoalByFallingButNotByARetry) {
         EXPECT_EQ(IsPlayCleared(), condition == LEAVE);
         EXPECT_EQ(IsCounting(), condition == LEAVE_CONTINUE);
         driver->Tap("PushButtonRetry");
-        BackToEditor();
+        if (condition == LEAVE) {
+            driver->Tap("PushButtonCraftMode");
+            DeclineUpload();
+        } else {
+            BackToEditor();
+        }
     }
 }
 

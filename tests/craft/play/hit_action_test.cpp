@@ -133,8 +133,11 @@ TEST_F(TouchReaction, AnArmedTargetCountsOnlyIfItIsABlastOrOnceReleased) {
             EXPECT_TRUE(IsPlayCleared());
         }
         driver->Tap("PushButtonRetry");
-        GoalManager::InitState();
-        BackToEditor();
+        driver->Tap("PushButtonCraftMode");
+        if (action == SCALE)
+            WaitFor(PLAY_MODE::CRAFT);
+        else
+            DeclineUpload();
     }
 }
 
