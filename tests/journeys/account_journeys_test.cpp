@@ -113,7 +113,8 @@ TEST_F(AccountJourney, ADeviceThatIssuedACodeGoesOnOnceItIsGivenIt) {
     player.Restart();
     player.Tap(Showing("IDを確認する"));
     const std::string code = player.TextOf("m_HandoffCodeView");
-    player.Tap(Showing("入力にもどる"));
+    player.Tap("CloseDialog");
+    player.Restart();
     SendCode(player, code);
     player.Continue();
 

@@ -86,15 +86,18 @@ TEST_F(TitleTest, AnUpdateCanBePutOffAndAFailedDownloadIsRepeated) {
     EXPECT_THAT(driver->OpenedLinks(), ElementsAre("https://store.test/brix"));
 }
 
-TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccountAndIsFinishedAtTheNextStart) {
-    // A device that has issued a code gives up the account that the code is for.
+TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccount) {
+    // A device that has issued a code gives up the account that the code is for. Only a server that answered is asked
+    // again at the next start.
     const struct {
         const char* device;
         bool hasIssued;
         std::string finishing;
-    } cases[] = {
-        {"new", false, Failure(20002)}, {"issuer", true, Failure(20002)}, {"offline", false, FakeServer::kCutOff}};
-    for (const auto& [device, hasIssued, finishing] : cases) {
+        bool isAskedAgain;
+    } cases[] = {{"new", false, Failure(20002), true},
+                 {"issuer", true, Failure(20002), true},
+                 {"offline", false, FakeServer::kCutOff, false}};
+    for (const auto& [device, hasIssued, finishing, isAskedAgain] : cases) {
         SCOPED_TRACE(device);
         SwitchDevice(device);
         if (hasIssued) {
@@ -103,7 +106,7 @@ TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccountAndIsFinishedAtT
         }
         Script script{Failure(20000), kIdentity, finishing};
         for (const std::string& answer : Answers()) script.push_back(answer);
-        script.insert(script.end() - 2, Ok());
+        if (isAskedAgain) script.insert(script.end() - 2, Ok());
         const size_t earlier = UseFakeServer().Requests().size();
         const FakeServer& fake = StartWith(script);
 
@@ -115,10 +118,10 @@ TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccountAndIsFinishedAtT
         driver->Tap("GotoMainMenu");
         driver->Wait("m_PageCraft");
 
-        EXPECT_THAT(PathsOf(fake, earlier),
-                    ElementsAre("/user/executehandoff", "/user/executehandoff", "/user/finishhandoff", "/user/login",
-                                "/master/versioninfo", "/master/assetbundlebaseurl", "/user/finishhandoff",
-                                "/master/categorytag", "/user/craftdata"));
+        Script paths{"/user/executehandoff", "/user/executehandoff",       "/user/finishhandoff", "/user/login",
+                     "/master/versioninfo",  "/master/assetbundlebaseurl", "/master/categorytag", "/user/craftdata"};
+        if (isAskedAgain) paths.insert(paths.end() - 2, "/user/finishhandoff");
+        EXPECT_EQ(PathsOf(fake, earlier), paths);
         EXPECT_EQ(Identity::UUID(), "secret");
         EXPECT_TRUE(RuleConsent::IsGiven());
         EXPECT_EQ(GameData::TransferId(), "");

@@ -26,19 +26,13 @@ bool TakeOver(const BrixWebApiHandOffResponse& answer) {
     return true;
 }
 
-/// The server may not have signed the old device out, so the request must be sent again. Repeating it does no harm.
-bool IsUnfinished(int32_t code) {
-    return code == Code::ERROR_SERVER_EXCEPTION || code == Code::ERROR_SERVER_MAINTENANCE ||
-           code == Code::ERROR_HTTP_TIMEOUT || code == Code::ERROR_HTTP_CONNECTION ||
-           code == Code::ERROR_PARSE_RESPONSE;
-}
-
 void Finish(const BrixWebApiFinishHandOffResponse& answer) {
     const int32_t code = answer.GetLastErrorCode();
     if (code == Code::OK) {
         TitleManager::SetIsHandoffReset(true);
         GameData::SetTransferId({});
-    } else if (IsUnfinished(code)) {
+    } else if (code == Code::ERROR_SERVER_EXCEPTION || code == Code::ERROR_SERVER_MAINTENANCE) {
+        // The server answered that it could not finish now; the title sends this again at every start.
         const BrixWebApiFinishHandOffRequest pending;
         BrixWebApiPreference::SerializeWebApi(&pending, GameData::FINISH_HANDOFF);
     }

@@ -12,10 +12,7 @@ void DialogShare::Init() {
 }
 
 std::string DialogShare::Footer() const {
-    const auto link = [](const char* caption, const std::string& url) {
-        return url.empty() ? "" : fmt::format("{}\n{}\n", caption, url);
-    };
-    return "\n" + link("あそぶ？", m_PlayUrl) + link("つくる？", m_CraftUrl) + m_HashTag;
+    return fmt::format("\nあそぶ？\n{}\nつくる？\n{}\n{}", m_PlayUrl, m_CraftUrl, m_HashTag);
 }
 
 void DialogShare::SetShareCraftData(int64_t craftId, const std::string& /*title*/, const std::string& userName) {

@@ -115,10 +115,7 @@ Ref<Object> BuildShowCode() {
     panel.Title("引き継ぎID");
     FIELD(dialog, m_HandoffCodeView) = panel.Card().Label("", {40, kYellow, TextAlign::Center, true}).Height(60);
     panel.Message("ゲームを起動したときに、このIDを入力してください。\nほかの人には教えないでください。");
-    // The start-up has ended at this dialog, so merely closing it would leave a title with nothing to tap.
-    const Choice leave = TitleManager::IsShowing() ? Choice{{"Restart", TitleManager::Restart}, "入力にもどる"}
-                                                   : Choice{BIND(dialog, CloseDialog), "とじる"};
-    panel.Buttons(leave, {BIND(dialog, PushCopyHandoffCode), "コピーする"});
+    panel.Buttons({BIND(dialog, CloseDialog), "とじる"}, {BIND(dialog, PushCopyHandoffCode), "コピーする"});
     return dialog->object();
 }
 

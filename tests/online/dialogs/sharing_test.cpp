@@ -48,7 +48,7 @@ protected:
 TEST_F(Sharing, ACraftGoesWithTheBestPictureOfItThereIs) {
     TapAll({SlotTarget(1), "PushShare"});
     const auto post = Post("PushTwitter");
-    EXPECT_EQ(post.text, "\"I uploaded it !!\"\nby abc\n\n#brix");
+    EXPECT_EQ(post.text, "\"I uploaded it !!\"\nby abc\n\nあそぶ？\n\nつくる？\n\n#brix") << "without links";
     EXPECT_EQ(post.pictureWidth, 324);
 
     UseFakeServer().Script({Refusal(20002), Refusal(20002)});
