@@ -45,6 +45,7 @@ TEST_F(DiskTrouble, WritesFailForAWhile) {
     std::signal(SIGXFSZ, before);
     player.Excuse("Cannot write");
     player.Excuse("I/O Error");
+    player.Excuse("Trace: ");
     player.Excuse("Invalid download results");
 
     player.Wait("PushButtonClose");

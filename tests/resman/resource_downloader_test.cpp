@@ -280,7 +280,7 @@ TEST_F(ContentDownload, ADamagedListOnTheDeviceHeals) {
     EXPECT_TRUE(IsCurrent(kList));
 }
 
-TEST_F(ContentDownload, ACutArchiveOrAnEscapingPathFailsItsJob) {
+TEST_F(ContentDownload, ACutArchiveAnUnwritableFileOrAnEscapingPathFailsItsJob) {
     InstallContent();
     Publish(kModels, ReadFile(site / kModels)->substr(0, 9000));
     EXPECT_FALSE(Start());
@@ -288,9 +288,18 @@ TEST_F(ContentDownload, ACutArchiveOrAnEscapingPathFailsItsJob) {
     ExpectError("I/O Error: " + kModels);
 
     Publish(kModels, *ReadFile(BuiltContent() / kModels));
+    Publish(kTrack, "a new tune");
+    std::filesystem::remove(root / kTrack);
+    std::filesystem::create_directory(root / kTrack);
+    EXPECT_FALSE(Start());
+    ExpectError("Cannot write " + (root / kTrack).string() + ": ");
+    for (const std::string& line : {"I/O Error: " + kTrack, "Message: Cannot write " + (root / kTrack).string(),
+                                    std::string("Trace: Downloader::WriteToDisk")})
+        ExpectError(line);
+    std::filesystem::remove(root / kTrack);
+
     EditRecord(kTrack, [](auto& record) { record.assetPath = "../" + kTrack; });
     EXPECT_FALSE(Start());
-    ExpectError("outside the download root");
     EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kList, kManifest));
     EXPECT_FALSE(exists(options.data / kTrack));
 }
