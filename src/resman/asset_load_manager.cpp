@@ -1,6 +1,7 @@
 #include "resman/asset_load_manager.h"
 
 #include <algorithm>
+#include <locale>
 
 #include "resman/asset_util.h"
 #include "resman/loader/downloaded_asset_loader.h"
@@ -33,6 +34,15 @@ std::shared_ptr<AssetInformation> NeededFor(const std::shared_ptr<AssetInformati
     if (record->parent && old->parent)
         return Differ(*record->parent, *old->parent) || !exists ? record->parent : nullptr;
     return Differ(*record, *old) || (!exists && !record->HaveChildrenSupported()) ? record : nullptr;
+}
+
+/// How the player's language orders texts, as the environment names it; byte order when that one is not installed.
+std::locale CurrentCulture() {
+    try {
+        return std::locale("");
+    } catch (const std::runtime_error&) {
+        return std::locale::classic();
+    }
 }
 
 }  // namespace
@@ -183,7 +193,9 @@ Task AssetLoadManager::SetAllDownloadedAssetInformationList(AssetList list) {
             CompareRecord(record);
     }
 
-    std::ranges::sort(questionAssetList, {}, &AssetInformation::assetName);
+    std::ranges::sort(questionAssetList, [culture = CurrentCulture()](const auto& a, const auto& b) {
+        return culture(a->assetName, b->assetName);
+    });
     std::erase_if(list, [](const auto& record) { return record->fileType != FileType::AssetBundle; });
     AssetBundleFileList = std::move(list);
 }

@@ -18,15 +18,23 @@ protected:
         player.Create(1);
         player.AddPart("基本の形", "円");
     }
+    /// The temporary files of saves that never ended, in the data folder.
+    std::ptrdiff_t UnfinishedWrites() const {
+        return std::ranges::count_if(std::filesystem::directory_iterator(folder / "device"), [](const auto& entry) {
+            return entry.path().filename().string().starts_with(".writing-");
+        });
+    }
 };
 
 TEST_F(DiskTrouble, TheGameIsKilledHalfWayThroughAWrite) {
     player.FirstStart("無事な人");
     player.Game().LimitFileSize(kFull);
     EXPECT_THAT([&] { ChangeVolume(); }, testing::ThrowsMessage<DriveError>(testing::HasSubstr("the game has ended")));
+    EXPECT_EQ(UnfinishedWrites(), 1);
 
     player.KillAndRestart();
     player.Continue();
+    EXPECT_EQ(UnfinishedWrites(), 0);
     player.TapAll({"PushOption", "PushReDownload", Showing("YES")});
     player.Wait(Showing("OK"));
     player.Game().LimitFileSize(kNearlyFull);
@@ -45,6 +53,7 @@ TEST_F(DiskTrouble, WritesFailForAWhile) {
     std::signal(SIGXFSZ, before);
     player.Excuse("Cannot write");
     player.Excuse("I/O Error");
+    player.Excuse("Trace: ");
     player.Excuse("Invalid download results");
 
     player.Wait("PushButtonClose");

@@ -133,6 +133,14 @@ TEST_F(AssetLoading, AModelGetsArtFromItsDependencyAndFailsWithoutIt) {
     ExpectError("DEPENDENCY FILES(S) NOT FOUND");
 }
 
+TEST_F(AssetLoading, TheManifestsLowerCaseNamesFindADependencyWhosePathHasCapitals) {
+    const auto art = *std::ranges::find(manager->AssetBundleFileList, "sprite/art.spr", &AssetInformation::assetPath);
+    art->assetPath = "Sprite/Art.spr";
+    std::filesystem::create_directory(options.data / "files/Sprite");
+    std::filesystem::rename(options.data / "files/sprite/art.spr", options.data / "files/Sprite/Art.spr");
+    EXPECT_EQ(ResultOf(Model(kGearWithSharedHub)), NONE);
+}
+
 TEST_F(AssetLoading, ASoundLoadsFromThePackage) {
     const auto files = std::filesystem::recursive_directory_iterator(Paths::Assets());
     const auto sound = std::ranges::find(files, ".ogg", [](const auto& file) { return file.path().extension(); });

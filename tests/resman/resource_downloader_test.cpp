@@ -69,12 +69,17 @@ protected:
     static void Put(const std::filesystem::path& file, std::string_view bytes) {
         ASSERT_TRUE(WriteFileAtomically(file, bytes));
     }
-    void EditRecord(const std::string& path, const std::function<void(AssetInformation&)>& edit) {
-        BundleFile bundle = BundleFile::Parse(*ReadFile(site / kList));
-        const AssetList records = ReadAssetList(Fields::Parse(bundle.entries[0].payload));
-        edit(**std::ranges::find(records, path, &AssetInformation::assetPath));
+    static void EditList(const std::filesystem::path& file, const std::function<void(AssetList&)>& edit) {
+        BundleFile bundle = BundleFile::Parse(*ReadFile(file));
+        AssetList records = ReadAssetList(Fields::Parse(bundle.entries[0].payload));
+        edit(records);
         bundle.entries[0].payload = WriteJson(WriteAssetList(records));
-        Put(site / kList, bundle.Serialize());
+        Put(file, bundle.Serialize());
+    }
+    void EditRecord(const std::string& path, const std::function<void(AssetInformation&)>& edit) {
+        EditList(site / kList, [&](const AssetList& records) {
+            edit(**std::ranges::find(records, path, &AssetInformation::assetPath));
+        });
     }
     void Publish(const std::string& path, const std::string& bytes) {
         Put(site / path, bytes);
@@ -154,6 +159,12 @@ TEST_F(ContentDownload, OnlyWhatChangedOrWentMissingIsFetched) {
     ASSERT_TRUE(Start());
     EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kList, kManifest, kModels, "packedasset/icons.pak"));
     EXPECT_TRUE(IsCurrent(kSquare));
+
+    EditList(root / kList, [](AssetList& records) {
+        std::erase_if(records, [](const auto& record) { return record->assetPath == kSquare; });
+    });
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kList, kManifest, kModels));
 }
 
 TEST_F(ContentDownload, AWrongCrcFailsAtOnceAndTheRepeatFetchesOnlyTheRest) {
@@ -176,6 +187,31 @@ TEST_F(ContentDownload, AWrongCrcFailsAtOnceAndTheRepeatFetchesOnlyTheRest) {
     EXPECT_TRUE(Changed());
     EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kTrack));
     EXPECT_EQ(downloader->Progress(), 1);
+}
+
+TEST_F(ContentDownload, AFailedChangedFileAbortsTheOthersWithoutTheirEvents) {
+    InstallContent();
+    const std::vector<std::string> tracks = {"audio/1.aud", kTrack, "audio/3.aud"};
+    for (const std::string& track : tracks) Publish(track, "new " + track);
+    Put(site / tracks[0], "damaged");
+    Launch();
+    ASSERT_TRUE(Initial());
+    std::vector<std::string> changed;
+    for (const auto& record : *diff) changed.push_back(record->assetPath);
+    ASSERT_EQ(changed, tracks);
+    // One at a time, so that the others wait behind the first.
+    const auto worker = karst::resman::net::Downloader::Instance();
+    worker->poolSize = 1;
+    EXPECT_FALSE(Changed());
+    ExpectError("CRC32 invalid");
+    driver->RunUntil([&] { return worker->QueueEmpty(); });
+    Frames(3);
+
+    EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kList, kManifest, tracks[0]));
+    EXPECT_EQ(diff->size(), 3u);
+    EXPECT_EQ(downloader->Progress(), 0);
+    for (const auto& [level, text] : log.Lines())
+        EXPECT_FALSE(level == Log::Level::Warning && (text == tracks[1] || text == tracks[2])) << text;
 }
 
 TEST_F(ContentDownload, TheSixthDroppedConnectionFailsAndAnOfflineStartKeepsTheOldList) {
@@ -280,7 +316,7 @@ TEST_F(ContentDownload, ADamagedListOnTheDeviceHeals) {
     EXPECT_TRUE(IsCurrent(kList));
 }
 
-TEST_F(ContentDownload, ACutArchiveOrAnEscapingPathFailsItsJob) {
+TEST_F(ContentDownload, ACutArchiveAnUnwritableFileOrAnEscapingPathFailsItsJob) {
     InstallContent();
     Publish(kModels, ReadFile(site / kModels)->substr(0, 9000));
     EXPECT_FALSE(Start());
@@ -288,9 +324,18 @@ TEST_F(ContentDownload, ACutArchiveOrAnEscapingPathFailsItsJob) {
     ExpectError("I/O Error: " + kModels);
 
     Publish(kModels, *ReadFile(BuiltContent() / kModels));
+    Publish(kTrack, "a new tune");
+    std::filesystem::remove(root / kTrack);
+    std::filesystem::create_directory(root / kTrack);
+    EXPECT_FALSE(Start());
+    ExpectError("Cannot write " + (root / kTrack).string() + ": ");
+    for (const std::string& line : {"I/O Error: " + kTrack, "Message: Cannot write " + (root / kTrack).string(),
+                                    std::string("Trace: Downloader::WriteToDisk")})
+        ExpectError(line);
+    std::filesystem::remove(root / kTrack);
+
     EditRecord(kTrack, [](auto& record) { record.assetPath = "../" + kTrack; });
     EXPECT_FALSE(Start());
-    ExpectError("outside the download root");
     EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kList, kManifest));
     EXPECT_FALSE(exists(options.data / kTrack));
 }

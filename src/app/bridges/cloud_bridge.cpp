@@ -16,17 +16,18 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 }  // namespace
 
 std::string iCloudVantaBridge::iCloudData::ToJson() const {
-    return WriteJson(Json{{"icd_key", Key}, {"icd_value", Value}});
+    const auto json = [](const Text& text) { return text ? Json(*text) : Json(); };
+    return WriteJson(Json{{"icd_key", json(Key)}, {"icd_value", json(Value)}});
 }
 
 std::optional<iCloudVantaBridge::iCloudData> iCloudVantaBridge::iCloudData::FromJson(std::string_view text) {
     const auto json = ParseJson(text);
     if (!json || !json->contains("icd_key") || !json->contains("icd_value")) return {};
 
-    const auto textOf = [](const Json& value) { return value.is_string() ? value.get<std::string>() : ""; };
+    const auto textOf = [](const Json& value) { return value.is_string() ? Text(value.get<std::string>()) : Text(); };
     iCloudData data{textOf(json->at("icd_key")), textOf(json->at("icd_value"))};
-    Log::Info("FromJson Key : {}", data.Key);
-    Log::Info("FromJson Value : {}", data.Value);
+    Log::Info("FromJson Key : {}", data.Key.value_or(""));
+    Log::Info("FromJson Value : {}", data.Value.value_or(""));
     return data;
 }
 

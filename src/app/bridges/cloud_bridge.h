@@ -13,11 +13,15 @@ namespace velmor::icloud {
 /// The way to a platform's key-value cloud store. There is none here: it holds nothing and sends no message.
 class iCloudVantaBridge final : public Component {
 public:
-    struct iCloudData {
-        std::string Key, Value;
+    /// A text that may be null, as the native side's can.
+    using Text = std::optional<std::string>;
 
+    struct iCloudData {
+        Text Key = "", Value = "";
+
+        /// A null text is written as JSON null.
         std::string ToJson() const;
-        /// None unless both keys are there; a value that is not a text reads as empty.
+        /// None unless both keys are there; a value that is not a JSON string is null.
         static std::optional<iCloudData> FromJson(std::string_view text);
         bool operator==(const iCloudData&) const = default;
     };
@@ -36,12 +40,16 @@ public:
     /// Made on first use and kept across scenes.
     static Ref<iCloudVantaBridge> Instance();
 
-    static bool iCloudStringIsNullorEmpty(std::string_view text) { return text.empty() || text == ICLOUD_NULL_STRING; }
+    static bool iCloudStringIsNullorEmpty(const Text& text) {
+        return !text || text->empty() || *text == ICLOUD_NULL_STRING;
+    }
     /// Records are joined by "__<NL>__", a key and its value by "__<ND>__"; a record without the latter is skipped.
     static Records ParseiCloudData(std::string_view text);
 
     void iCloudManagerInitializeVanta() const { OnICInitializeFinished.Raise(); }
-    void iCloudSaveDataVanta(const iCloudData& data) { iCloudSaveDataVanta(data.Value, data.Key); }
+    void iCloudSaveDataVanta(const iCloudData& data) {
+        iCloudSaveDataVanta(data.Value.value_or(""), data.Key.value_or(""));
+    }
     void iCloudSaveDataVanta(const std::string& /*saveData*/, const std::string& /*dataKey*/) {}
     std::string GetiCloudValueVanta(const std::string& /*dataKey*/) const { return {}; }
     void RemoveiCloudDataVanta(const std::string& /*dataKey*/) {}

@@ -20,12 +20,13 @@ void StoreNumber(const Keys& keys, const Bridge::iCloudData& record, const char*
                  void (*store)(std::string_view, Number)) {
     const std::string* key = PrefsKeyOf(keys, record);
     if (!key) return;
+    const std::string& value = *record.Value;
     Number number{};
-    const char* end = record.Value.data() + record.Value.size();
-    if (std::from_chars(record.Value.data(), end, number) == std::from_chars_result{end, {}})
+    const char* end = value.data() + value.size();
+    if (std::from_chars(value.data(), end, number) == std::from_chars_result{end, {}})
         store(*key, number);
     else
-        Log::Info("Can not parse {} data from iCloud. key = {} value = {}", type, record.Key, record.Value);
+        Log::Info("Can not parse {} data from iCloud. key = {} value = {}", type, *record.Key, value);
 }
 
 Task ClearCloud(Ref<iCloudDataManager> manager) {
@@ -78,7 +79,7 @@ void iCloudDataManager::UpdateFromiCloudData(const Records& records) {
     Log::Info("UpdateFromiCloudData");
     for (const Bridge::iCloudData& record : records) {
         if (Bridge::iCloudStringIsNullorEmpty(record.Value)) continue;
-        if (const std::string* key = PrefsKeyOf(stringKeys, record)) Preferences::SetString(*key, record.Value);
+        if (const std::string* key = PrefsKeyOf(stringKeys, record)) Preferences::SetString(*key, *record.Value);
         StoreNumber(floatKeys, record, "FLOAT", Preferences::SetFloat);
         StoreNumber(intKeys, record, "INT", Preferences::SetInt);
     }
@@ -90,7 +91,7 @@ void iCloudDataManager::SendToiCloud() {
         for (const iCloudKeyData& key : keys) {
             if (!Preferences::HasKey(key.GetPrefsKey())) continue;
             const Bridge::iCloudData record{key.iCloudKey, read(key.GetPrefsKey())};
-            Log::Info("!!!! SendToiCloud [Key] : {}[Value] : {}", record.Key, record.Value);
+            Log::Info("!!!! SendToiCloud [Key] : {}[Value] : {}", key.iCloudKey, *record.Value);
             Bridge::Instance()->iCloudSaveDataVanta(record);
         }
     };

@@ -8,14 +8,19 @@ namespace {
 
 using platform::Plugins;
 
-Global<bool> g_initialized;
+/// The social plug-in, and the review plug-in apart from it, so that either can be missing alone.
+Global<bool> g_initialized, g_reviewInitialized;
 
 std::string ConsumerKey() { return Settings::Get("share.twitter_consumer_key"); }
 std::string ConsumerSecretKey() { return Settings::Get("share.twitter_consumer_secret"); }
 
 }  // namespace
 
-void SNSManager::Initialize() { *g_initialized = true; }
+void SNSManager::Initialize() {
+    if (*g_initialized) return;
+    *g_initialized = true;
+    *g_reviewInitialized = true;
+}
 
 void SNSManager::OAuthRequest() {
     if (*g_initialized) Plugins::Current().RequestOAuth(ConsumerKey(), ConsumerSecretKey());
@@ -38,12 +43,12 @@ void SNSManager::AlertView(const std::string&, const std::string& msg) {
 void SNSManager::ViewReviewDialog(const std::string& layout, const std::string& mailTitle,
                                   const std::string& mailAddress, const std::string& reviewPath,
                                   const std::vector<std::string>&) {
-    if (*g_initialized) Plugins::Current().showRequestReview(layout, mailTitle, mailAddress, reviewPath);
+    if (*g_reviewInitialized) Plugins::Current().showRequestReview(layout, mailTitle, mailAddress, reviewPath);
 }
 
-int SNSManager::GetReviewDialogState() { return *g_initialized ? Plugins::Current().getDialogState() : 1; }
+int SNSManager::GetReviewDialogState() { return *g_reviewInitialized ? Plugins::Current().getDialogState() : 1; }
 
 void SNSManager::SendFeedback(const std::string& mailTitle, const std::string& mailAddress,
                               const std::string& mainText) {
-    if (*g_initialized) Plugins::Current().SendFeedBack(mailTitle, mailAddress, mainText);
+    if (*g_reviewInitialized) Plugins::Current().SendFeedBack(mailTitle, mailAddress, mainText);
 }

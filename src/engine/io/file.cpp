@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,9 @@
 
 namespace engine {
 namespace {
+
+/// Names a write's temporary file, in the folder of the file it replaces.
+constexpr std::string_view kUnfinishedWrite = ".writing-";
 
 struct Descriptor {
     explicit Descriptor(int opened) : fd(opened) {}
@@ -58,8 +62,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     std::error_code reportedByOpen;
     std::filesystem::create_directories(folder, reportedByOpen);
 
-    std::string temporary = (folder / ".writing-XXXXXX").string();
+    std::string temporary = (folder / (std::string(kUnfinishedWrite) + "XXXXXX")).string();
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+    // Held until the file is closed, so that the temporary is not taken for one that a killed process left.
+    if (file.fd >= 0) flock(file.fd, LOCK_EX);
     if (file.fd < 0 || fchmod(file.fd, mode) != 0 || !WriteAll(file.fd, bytes) || fsync(file.fd) != 0 ||
         rename(temporary.c_str(), path.c_str()) != 0) {
         Log::Error("Cannot write {}: {}", path.string(), std::string(std::strerror(errno)));
@@ -71,6 +77,18 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.fd >= 0) fsync(directory.fd);
     return true;
+}
+
+void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        if (!path.filename().string().starts_with(kUnfinishedWrite)) continue;
+        const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (file.fd >= 0 && flock(file.fd, LOCK_EX | LOCK_NB) == 0 && unlink(path.c_str()) == 0)
+            Log::Info("Removed {}, which an interrupted write left behind", path.string());
+    }
 }
 
 std::optional<std::filesystem::path> FileInside(const std::filesystem::path& folder, std::string_view name) {

@@ -14,6 +14,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// A failure is logged.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0644);
 
+/// Deletes the temporary files that writes into the folder left behind when their process was killed. Those of
+/// writes still under way, in this process or another, stay.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 /// The file that an untrusted relative name means in a folder; none when the name is absolute or leads elsewhere.
 std::optional<std::filesystem::path> FileInside(const std::filesystem::path& folder, std::string_view name);
 

@@ -70,6 +70,8 @@ bool SetAside(const std::filesystem::path& path) {
 
 void Preferences::Open(const std::filesystem::path& path) {
     *g_store = {path, {}, false};
+    // They may hold the account's id, and each kill during a save would add one.
+    RemoveUnfinishedWrites(path.has_parent_path() ? path.parent_path() : ".");
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) return;
     if (std::optional<Values> values = ReadValues(path))

@@ -11,7 +11,8 @@ namespace engine {
 class Preferences {
 public:
     /// Reads the store from a file, which need not exist. One that cannot be read is renamed to
-    /// "<name>.unreadable" (with a number when that is taken), and the store starts empty.
+    /// "<name>.unreadable" (with a number when that is taken), and the store starts empty. What a save that was
+    /// killed left in the file's folder is deleted.
     static void Open(const std::filesystem::path& path);
 
     static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -23,6 +23,15 @@ Task ExtractPaced(std::shared_ptr<std::istream> input, PackedAssetInformationExt
     }
 }
 
+/// Runs a task and keeps what it threw, instead of leaving it to the log.
+Task Catching(Task task, std::shared_ptr<std::exception_ptr> failure) {
+    try {
+        co_await task;
+    } catch (...) {
+        *failure = std::current_exception();
+    }
+}
+
 }  // namespace
 
 Ref<PackedAssetInformationExtractor> PackedAssetInformationExtractor::Instance() {
@@ -31,7 +40,18 @@ Ref<PackedAssetInformationExtractor> PackedAssetInformationExtractor::Instance()
 }
 
 Task PackedAssetInformationExtractor::ExtractArchive(std::string_view data, Pack packedInfo) {
-    return ExtractArchive(std::make_shared<MemoryStream>(data), std::move(packedInfo));
+    // The stream reads the caller's bytes, so the unpacking must not outlive this task.
+    struct StopAtEnd {
+        TaskHandle task;
+        ~StopAtEnd() { task.Stop(); }
+    };
+    const std::string packPath = packedInfo->assetPath;
+    const auto failure = std::make_shared<std::exception_ptr>();
+    const StopAtEnd extraction{
+        StartTask(Catching(ExtractArchive(std::make_shared<MemoryStream>(data), std::move(packedInfo)), failure))};
+    const bool ended = co_await extraction.task;
+    if (*failure) std::rethrow_exception(*failure);
+    if (!ended) throw std::runtime_error(packPath + " was not unpacked, since its scene ended");
 }
 
 Task PackedAssetInformationExtractor::ExtractArchive(std::shared_ptr<std::istream> inputStream, Pack packedInfo) {

@@ -15,7 +15,8 @@ public:
     /// Made on first use in each scene.
     static Ref<PackedAssetInformationExtractor> Instance();
 
-    /// The task throws at the first failure; the entries before it stay written. The data must outlive it.
+    /// The task throws at the first failure; the entries before it stay written. The data must outlive it. The
+    /// unpacking itself belongs to this object, and ends with the scene that holds it.
     Task ExtractArchive(std::string_view data, Pack packedInfo);
     Task ExtractArchive(std::shared_ptr<std::istream> inputStream, Pack packedInfo);
 

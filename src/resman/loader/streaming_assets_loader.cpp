@@ -35,8 +35,9 @@ Task StreamingAssetsLoader::LoadFromStreamingAssets() {
     } else if (IsSupportedBundle(assetInformation)) {
         co_await LoadAssetFromAssetBundle(LoadAssetBundleFromMemory(bytes));
     } else {
-        Log::Error("StreamingAssets not support : {}", ToString(assetInformation.assetType));
         Finish(AssetErrorCode::UNKNWON);
+        Log::Error("StreamingAssets not support : {}", ToString(assetInformation.assetType));
+        co_await NextFrame();
     }
 }
 

@@ -37,6 +37,7 @@ void Downloader::OnUpdate() {
 }
 
 void Downloader::Advance(const std::shared_ptr<DownloadQueue>& job) {
+    const DownloadQueue::QueueStatus step = job->Status;
     try {
         if (job->Status == INIT) {
             job->RetryCount = 0;
@@ -49,7 +50,9 @@ void Downloader::Advance(const std::shared_ptr<DownloadQueue>& job) {
             Accept(job);
         }
     } catch (const std::exception& error) {
-        InvokeOnDownloadFailed(*job, FAILED, error.what());
+        // A request that cannot be made or polled fails quietly: the caller names the file it lost.
+        const bool quiet = step == PREPARE || step == DOWNLOADING;
+        InvokeOnDownloadFailed(*job, FAILED, quiet ? "" : error.what());
     }
 }
 
@@ -102,7 +105,7 @@ Task Downloader::WriteToDisk(std::string data, std::shared_ptr<DownloadQueue> q)
     const std::shared_ptr<res::AssetInformation> record = q->Information;
     bool written = false;
     if (record->fileType != res::FileType::PackedAssetBundle)
-        written = WriteFileAtomically(AssetUtil::GetDownloadedAssetPath(*record), data);
+        written = WriteFile(*record, data);
     else if (const auto packed = std::dynamic_pointer_cast<res::PackedAssetInformations>(record))
         written = co_await StartTask(PackedAssetInformationExtractor::Instance()->ExtractArchive(data, packed));
     else
@@ -112,6 +115,20 @@ Task Downloader::WriteToDisk(std::string data, std::shared_ptr<DownloadQueue> q)
         InvokeOnSuccessful(*q, data, "Done: " + record->assetName);
     else
         InvokeOnDownloadFailed(*q, FAILED, "I/O Error: " + record->assetPath);
+}
+
+bool Downloader::WriteFile(const res::AssetInformation& record, std::string_view data) {
+    try {
+        const std::filesystem::path path = AssetUtil::GetDownloadedAssetPath(record);
+        if (WriteFileAtomically(path, data)) return true;
+        throw std::runtime_error("Cannot write " + path.string());
+    } catch (const std::exception& error) {
+        Log::Error("I/O Error: {}", record.assetPath);
+        Log::Error("Message: {}", error.what());
+        // There is no stack to show here; the step that failed stands in for it.
+        Log::Error("Trace: Downloader::WriteToDisk");
+        return false;
+    }
 }
 
 void Downloader::InvokeOnProgress(DownloadQueue& job) {

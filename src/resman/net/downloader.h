@@ -40,6 +40,8 @@ private:
     void Poll(DownloadQueue& job);
     void Accept(const std::shared_ptr<DownloadQueue>& job);
     Task WriteToDisk(std::string data, std::shared_ptr<DownloadQueue> q);
+    /// A plain file; a failure is logged.
+    static bool WriteFile(const res::AssetInformation& record, std::string_view data);
 
     void InvokeOnProgress(DownloadQueue& job);
     void InvokeOnSuccessful(DownloadQueue& job, const std::string& bytes, const std::string& logText);

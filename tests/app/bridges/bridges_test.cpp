@@ -141,6 +141,15 @@ TEST_F(BridgesTest, CloudRecordsBecomePreferencesAndBadOnesAreSkipped) {
     EXPECT_FALSE(Preferences::HasKey("other"));
 }
 
+TEST_F(BridgesTest, ACloudRecordInJsonNeedsBothKeysAndReadsAValueThatIsNoTextAsNull) {
+    using Record = iCloudVantaBridge::iCloudData;
+    const std::optional<Record> record = Record::FromJson(R"({"icd_key":"best","icd_value":12})");
+    EXPECT_EQ(record, (Record{"best", std::nullopt}));
+    EXPECT_EQ(Record::FromJson(record->ToJson()), record);
+    EXPECT_EQ(Record::FromJson(Record{"name", "abc"}.ToJson()), (Record{"name", "abc"}));
+    EXPECT_EQ(Record::FromJson(R"({"icd_key":"best"})"), std::nullopt);
+}
+
 TEST_F(BridgesTest, AdvertisementsOnlyLog) {
     using namespace velmor::physics::craft;
     ad::InterstitialAdManager::Instance().Show();

@@ -1,7 +1,11 @@
 #include <csignal>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/global.h"
 #include "engine/core/log.h"
@@ -74,6 +78,40 @@ TEST_F(Storage, ASaveThatBreaksOffKeepsTheOldFileAndCanBeRepeated) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
     EXPECT_TRUE(Preferences::Save());
     EXPECT_GT(fs::file_size(file), 1000u);
+}
+
+TEST_F(Storage, ASaveKilledHalfWayLeavesATemporaryThatTheNextOpenRemoves) {
+    Preferences::Open(file);
+    Preferences::SetString("uuid", "old");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetString("uuid", std::string(1000, 'x'));
+    // A write that is under way holds its temporary.
+    const fs::path live = file.parent_path() / ".writing-live";
+    ASSERT_TRUE(WriteFileAtomically(live, ""));
+    const int held = open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    if (const pid_t child = fork(); child == 0) {
+        // The file size limit kills the process inside its write.
+        const rlimit noCore{0, 0}, fullDisk{100, 100};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        std::signal(SIGXFSZ, SIG_DFL);
+        Preferences::Save();
+        _exit(0);
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 3);
+
+    Preferences::Open(file);
+    EXPECT_EQ(Preferences::GetString("uuid"), "old");
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) left.push_back(entry.path());
+    EXPECT_THAT(left, testing::UnorderedElementsAre(file, live));
+    close(held);
 }
 
 TEST_F(Storage, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
