@@ -7,8 +7,8 @@
 
 namespace velmor::physics::devext {
 
-/// The panel in which a developer gives gimmicks to the part that was selected when it opened. It closes when that part
-/// is gone, and with the editor's bar.
+/// The panel in which a developer gives gimmicks to the part that was selected when it opened. Only its own button
+/// closes it; when the editor's bar shows again, its body is hidden until that button is pressed twice.
 class GimmickEditor final : public FoundInScene<GimmickEditor> {
 public:
     /// Their options are the values of GimmickType and of DrawShapeType.
@@ -39,8 +39,6 @@ public:
     static void CopyGimmick(const CraftParts& _source, const CraftParts& _destination);
 
     void OnStart() override;
-    void OnUpdate() override;
-    void OnDisable() override { Close(); }
 
 private:
     void Close();

@@ -144,7 +144,9 @@ TEST_F(GimmickTools, TheFormKeepsWhatItCannotReadAndOpensOnTheLastAssignment) {
     EXPECT_THAT(Preferences::GetString(kSlotKey), HasSubstr(R"("list":[])"));
 
     driver->Tap("PushButtonPartsDelete");
-    Frames(2);
+    driver->Tap("Remove");
+    EXPECT_TRUE(IsOpen()) << "only its own button closes it";
+    driver->Tap("SwitchState");
     EXPECT_FALSE(IsOpen());
 }
 
