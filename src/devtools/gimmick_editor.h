@@ -8,7 +8,8 @@
 namespace velmor::physics::devext {
 
 /// The panel in which a developer gives gimmicks to the part that was selected when it opened. Only its own button
-/// closes it; when the editor's bar shows again, its body is hidden until that button is pressed twice.
+/// closes it. Whenever the editor's bar shows again the body is hidden, and a panel that was open then takes a second
+/// press to open again.
 class GimmickEditor final : public FoundInScene<GimmickEditor> {
 public:
     /// Their options are the values of GimmickType and of DrawShapeType.
