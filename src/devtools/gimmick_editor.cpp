@@ -29,10 +29,6 @@ void GimmickEditor::OnStart() {
     drawShape->SetOptions({"Sphere", "Rect", "Star"});
 }
 
-void GimmickEditor::OnUpdate() {
-    if (!currentParts) Close();
-}
-
 void GimmickEditor::SwitchState() {
     if (state) return Close();
     if (!SelectCursor::GetSelectParts()) return;
@@ -108,9 +104,6 @@ void GimmickEditor::Remove() {
 void GimmickEditor::ClearData() {
     Store().ClearData();
     Store().SaveData();
-    dontCollisionEachObjects->SetOn(false);
-    drawShape->SetValue(0);
-    if (currentParts) UpdateSelectItem(*currentParts->object());
 }
 
 void GimmickEditor::Copy(CraftParts& _source, CraftParts& _destination) {

@@ -7,8 +7,9 @@
 
 namespace velmor::physics::devext {
 
-/// The panel in which a developer gives gimmicks to the part that was selected when it opened. It closes when that part
-/// is gone, and with the editor's bar.
+/// The panel in which a developer gives gimmicks to the part that was selected when it opened. Only its own button
+/// closes it. Whenever the editor's bar shows again the body is hidden, and a panel that was open then takes a second
+/// press to open again.
 class GimmickEditor final : public FoundInScene<GimmickEditor> {
 public:
     /// Their options are the values of GimmickType and of DrawShapeType.
@@ -39,8 +40,6 @@ public:
     static void CopyGimmick(const CraftParts& _source, const CraftParts& _destination);
 
     void OnStart() override;
-    void OnUpdate() override;
-    void OnDisable() override { Close(); }
 
 private:
     void Close();

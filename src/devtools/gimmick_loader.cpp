@@ -1,6 +1,5 @@
 #include "devtools/gimmick_loader.h"
 
-#include "craft/parts/physics_parts.h"
 #include "craft/play/gimmicks/douru_douru_area.h"
 #include "craft/play/gimmicks/hp_object.h"
 #include "craft/play/gimmicks/scale_area.h"
@@ -21,7 +20,6 @@ void GimmickLoader::Load() {
 
 void GimmickLoader::Unload() {
     for (const Ref<Component>& component : std::exchange(addedComponents, {})) Destroy(component);
-    DrawShapeManager::Init(DrawShapeType::Sphere);
 }
 
 void GimmickLoader::AddGimmick(Object& _part, const PartsGimmickInfo& _info) {
@@ -46,9 +44,6 @@ void GimmickLoader::AddScaleSwitch(Object& _part, const PartsGimmickInfo& _info)
 }
 
 void GimmickLoader::AddHPObject(Object& _part, const PartsGimmickInfo& _info) {
-    // The model's own, being nearer to the colliders, would take every hit.
-    if (const auto part = _part.Get<craft::PhysicsParts>(); part && part->PrefabParts())
-        Destroy(part->PrefabParts()->Get<HPObject>());
     AddTo<HPObject>(_part)->param = RecordFromText<HPObjectParameter>(_info.json);
 }
 

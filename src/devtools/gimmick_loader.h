@@ -13,7 +13,7 @@ public:
 
     /// Each call adds the components anew.
     void Load();
-    /// Destroys the added components, and makes the drawn balls round again.
+    /// Destroys the added components.
     void Unload();
 
     void AddGimmick(Object& _part, const PartsGimmickInfo& _info);

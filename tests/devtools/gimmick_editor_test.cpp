@@ -115,8 +115,8 @@ TEST_F(GimmickTools, EachFormReachesItsGimmick) {
     Play();
     Frames(120);
     EXPECT_FALSE(IsOpen());
-    EXPECT_EQ(Part("block")->object()->GetInChildren<HPObject>()->HP(), 5000);
-    EXPECT_EQ(Part("block")->object()->GetAllInChildren<HPObject>().size(), 1u);
+    EXPECT_EQ(Part("block")->object()->Get<HPObject>()->HP(), 5000);
+    EXPECT_EQ(Part("block")->object()->GetAllInChildren<HPObject>().size(), 2u) << "the model keeps its own";
     EXPECT_EQ(Part("block")->object()->GetInChildren<OneWayPlatform>()->surfaceArc, 90);
     EXPECT_TRUE(Part("soft")->object()->GetInChildren<DouruDouruArea>()->param.useMerge);
     EXPECT_EQ(Part("faller")->PrefabParts()->WorldScale().x, 0.5f) << "a trigger still reports it";
@@ -144,7 +144,9 @@ TEST_F(GimmickTools, TheFormKeepsWhatItCannotReadAndOpensOnTheLastAssignment) {
     EXPECT_THAT(Preferences::GetString(kSlotKey), HasSubstr(R"("list":[])"));
 
     driver->Tap("PushButtonPartsDelete");
-    Frames(2);
+    driver->Tap("Remove");
+    EXPECT_TRUE(IsOpen()) << "only its own button closes it";
+    driver->Tap("SwitchState");
     EXPECT_FALSE(IsOpen());
 }
 

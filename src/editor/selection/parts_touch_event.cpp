@@ -44,6 +44,8 @@ void PartsTouchEvent::OnPointerUp(const PointerEvent& event) {
     *m_PointerID = -1;
     SelectCursor::SetIsPush(false);
     if (std::exchange(*m_IsDrag, false)) SelectCursor::RecordGesture();
+    // A second finger may have deleted the part meanwhile, and a cursor without a selection would offer buttons that
+    // act on nothing.
     if (!SelectCursor::IsSelect()) return;
     // A cord end learns what it lies over only in the physics step after its last move.
     SelectCursor::Reselect();

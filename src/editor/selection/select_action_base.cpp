@@ -92,6 +92,11 @@ void SelectActionBase::OnPointerUp(const PointerEvent& event) {
     SelectCursor::Reselect();
     SelectCursor::RecordGesture();
     // A second finger may have selected something else meanwhile, which this button does not suit.
-    if (SelectCursor::IsSelect() && !event.cancelled && IsLive()) PointerUp(event, *SelectCursor::GetSelectParts());
+    if (!event.cancelled && IsLive()) {
+        if (const Ref<CraftParts> selected = SelectCursor::GetSelectParts())
+            PointerUp(event, *selected);
+        else
+            PointerUpUnselected(event);
+    }
     PushRelease();
 }

@@ -48,6 +48,8 @@ protected:
     virtual void PointerDown(const PointerEvent&, CraftParts&) {}
     virtual void PointerDrag(const PointerEvent&, CraftParts&) {}
     virtual void PointerUp(const PointerEvent&, CraftParts&) {}
+    /// The lift of a button whose selection went while it was held.
+    virtual void PointerUpUnselected(const PointerEvent&) {}
 
     /// The child "Icon".
     Ref<ui::Image> m_Image;

@@ -54,9 +54,14 @@ void SelectActionElasticLink::Act(CraftParts& _parts) {
         PartsManager::ConnectCord(_parts.ElasticCord());
 }
 
-void SelectActionOption::Act(CraftParts&) { CraftModeUIManager::OpenParams(); }
+void SelectActionParams::PointerUpUnselected(const PointerEvent&) {
+    SoundManager::PlaySE(SoundManager::kButtonSE);
+    Open();
+}
 
-void SelectActionElasticOption::Act(CraftParts&) { CraftModeUIManager::OpenElasticParams(); }
+void SelectActionOption::Open() { CraftModeUIManager::OpenParams(); }
+
+void SelectActionElasticOption::Open() { CraftModeUIManager::OpenElasticParams(); }
 
 bool SelectActionTextInput::Suits(const CraftParts& _parts) const {
     return _parts.object()->Tag() == Tag::TAG_TEXT_OBJECT;

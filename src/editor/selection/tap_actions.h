@@ -43,13 +43,23 @@ class SelectActionElasticLink final : public SelectActionJoin {
     void Act(CraftParts& _parts) override;
 };
 
-class SelectActionOption final : public SelectActionTap {
-    void Act(CraftParts& _parts) override;
+/// Opens a parameter dialog. That looks at the selection itself, so it opens also when the selection went meanwhile.
+class SelectActionParams : public SelectActionTap {
+protected:
+    virtual void Open() = 0;
+
+private:
+    void Act(CraftParts&) final { Open(); }
+    void PointerUpUnselected(const PointerEvent&) final;
 };
 
-class SelectActionElasticOption final : public SelectActionTap {
+class SelectActionOption final : public SelectActionParams {
+    void Open() override;
+};
+
+class SelectActionElasticOption final : public SelectActionParams {
     bool Suits(const CraftParts& _parts) const override { return HasPartner(_parts); }
-    void Act(CraftParts& _parts) override;
+    void Open() override;
 };
 
 /// Edits a text part in the text dialog.

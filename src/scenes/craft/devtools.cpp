@@ -2,6 +2,7 @@
 
 #include "app/state/scene_vurizoz_data.h"
 #include "craft/manager/parts_manager.h"
+#include "craft/play/draw_shape_manager.h"
 #include "craft/resource_paths.h"
 #include "devtools/debug_connect_volume.h"
 #include "devtools/debug_settings_ui.h"
@@ -105,7 +106,11 @@ void AddGimmickStore() {
 
     const auto parts = Object::FindComponent<PartsManager>();
     parts->onPlayBuilt.Add([loader] { loader->Load(); });
-    parts->onRebuild.Add([loader] { loader->Unload(); });
+    // The set's shape of drawn balls is for its plays; everywhere else the game draws round ones.
+    parts->onRebuild.Add([loader] {
+        loader->Unload();
+        velmor::physics::DrawShapeManager::Init(velmor::physics::DrawShapeType::Sphere);
+    });
 }
 
 void AddTrafficView(const Builder& sheet) {

@@ -56,9 +56,9 @@ Framed<Icon> IconTile(Color color, float pictureSize) {
 }
 
 Ref<Object> BuildFolderIcon() {
-    auto [icon, tile] = IconTile<FolderIcon>(kCyan, 40);
-    icon->m_Image->area()->SetAnchoredY(kPicturePlace.y - 4);
-    tile.Icon("folder", 88, kCyan).At(kMiddle, kPicturePlace).object()->SetSiblingIndex(0);
+    auto [icon, tile] = IconTile<FolderIcon>(kCyan, 88);
+    icon->m_Image->sprite = IconSprite("folder");
+    icon->m_Image->color = kCyan;
     return tile.object();
 }
 

@@ -203,6 +203,36 @@ TEST_F(ParamDialogTest, AZonesPowerIsSetInTens) {
     }
 }
 
+TEST_F(ParamDialogTest, ValuesBetweenTheStepsAreCutTowardZero) {
+    // A finger moves the sliders by whole steps only; code sets them here, as a stored craft's values do.
+    const PartOf box("box", "1");
+    const PartOf zone = Wind().Set("parts_area_effector", {{"fource_area_power", -37000}, {"fource_area_angle", 0}});
+    const struct {
+        PartOf part;
+        const char *action, *slider;
+        float value;
+        const char* key;
+        int stored;
+        const char* powerShown = nullptr;
+    } cases[] = {{box, nullptr, "m_GravityScaleSlider", -0.567f, "/parts_gravityscale", -560},
+                 {box, nullptr, "m_GravityScaleSlider", 0.567f, "/parts_gravityscale", 560},
+                 {box, nullptr, "m_BounsinessSlider", 0.999f, "/parts_physics_material/parts_bounciness", 990},
+                 {box, nullptr, "m_FrictionSlider", 0.005f, "/parts_physics_material/parts_friction", 0},
+                 {box, "触れると拡縮する", "slider", 1.239f, "/parts_hit_action/hit_action_value", 123},
+                 {zone, nullptr, "m_Slider", -3.7f, "/parts_area_effector/fource_area_power", -30000, "-3"}};
+    for (const auto& [part, action, slider, value, key, stored, powerShown] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", slider, value));
+        Open(CraftOf({part}));
+        const std::string name = part.AsJson()["parts_object_name"];
+        Edit({name});
+        if (powerShown) EXPECT_EQ(TextOf("m_Text"), powerShown);
+        if (action) driver->Choose("m_DropdownActionList", action);
+        driver->Wait(slider)->Get<ui::Slider>()->SetValue(value);
+        Leave();
+        EXPECT_EQ(Stored(name).value(Json::json_pointer(key), 0), stored);
+    }
+}
+
 TEST_F(ParamDialogTest, ACordsValuesGoToBothEnds) {
     Open(CraftOf({PartOf::CordEnd("a", "b", true, {-2, 0}), PartOf::CordEnd("b", "a", false, {2, 0})}));
     Edit({"b"}, "SelectActionElasticOption");

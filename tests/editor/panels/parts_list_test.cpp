@@ -1,3 +1,4 @@
+#include "editor/panels/parts_list/list_icons.h"
 #include "editor/panels/parts_list/parts_list_ui_manager.h"
 #include "editor/screens/craft_mode_ui_manager.h"
 #include "panel_test.h"
@@ -47,7 +48,12 @@ TEST_F(PartsListTest, ATapPlacesThePartAndTheListComesBackToItsFolder) {
     driver->Tap("PushButtonPartsList");
     EXPECT_EQ(Icons(), folder->partsInformations.size());
     driver->Tap("BackIcon");
-    EXPECT_EQ(Driver::FindAll("FolderIcon").size(), Folders().size());
+    Frames(30);
+    const auto folders = Driver::FindAll("FolderIcon");
+    EXPECT_EQ(folders.size(), Folders().size());
+    for (const Ref<Object>& icon : folders)
+        EXPECT_EQ(icon->Get<FolderIcon>()->m_Image->sprite, folders.front()->Get<FolderIcon>()->m_Image->sprite)
+            << "a folder shows its name, and no part of it";
 }
 
 TEST_F(PartsListTest, ALongFolderKeepsItsPlaceAndPicturesUntilAnotherIsOpened) {

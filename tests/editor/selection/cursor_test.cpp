@@ -1,3 +1,4 @@
+#include "app/dialogs/dialog_manager.h"
 #include "app/dialogs/dialog_text_input.h"
 #include "app/event_system_monitor.h"
 #include "craft/parts/area_effector_object.h"
@@ -52,6 +53,28 @@ TEST_F(CursorTest, EachKindOfPartGetsItsButtons) {
         driver->Tap("PushButtonPartsDelete");
     }
     EXPECT_THAT(PartsManager::TopLevelParts(), testing::IsEmpty());
+}
+
+TEST_F(CursorTest, ASecondFingerMayDeleteTheSelection) {
+    Open(CraftOf({PartOf("part", "1"), PartOf("other", "1", {3, 0})}));
+    const auto deleteWhileHolding = [&](Vec2 pixel) {
+        driver->Down(0, pixel);
+        driver->Down(1, driver->Aim("PushButtonPartsDelete"));
+        driver->Up(1);
+        driver->Up(0);
+    };
+    TapPart("part");
+    deleteWhileHolding(PixelOf(PositionOf("part")));
+    Frames(30);
+    EXPECT_FALSE(SelectCursor::GetTransform()->IsActive());
+
+    // The parameter dialog looks at the selection itself, and without one its OK only closes it.
+    TapPart("other");
+    deleteWhileHolding(driver->Aim("SelectActionOption"));
+    driver->Tap("PushBottonOK");
+    driver->RunUntil([] { return DialogManager::IsClose(); });
+    EXPECT_THAT(PartsManager::TopLevelParts(), testing::IsEmpty());
+    EXPECT_EQ(HistoryManager::HistorySize(), 2);
 }
 
 TEST_F(CursorTest, APartTurnsAsTheFingerGoesAroundIt) {

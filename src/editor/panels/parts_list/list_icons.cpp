@@ -42,15 +42,6 @@ void IconBase::ShowPicture(std::shared_ptr<Sprite> _sprite) const {
 void FolderIcon::Init(std::shared_ptr<velmor::brix::CraftPartsCategory> _category) {
     m_Category = std::move(_category);
     m_Text->text = m_Category->displayName;
-    ShowPicture(nullptr);
-    StartTask(LoadSample());
-}
-
-Task FolderIcon::LoadSample() {
-    const auto& types = m_Category->partsInformations;
-    if (types.empty() || !types.front()->thumbnail) co_return;
-    co_await Load(types.front(), &*m_Sample);
-    if (IsLoaded(types.front(), *m_Sample)) ShowPicture(m_Sample->As<Sprite>());
 }
 
 void FolderIcon::PushProcess() {

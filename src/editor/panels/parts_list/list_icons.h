@@ -27,17 +27,15 @@ protected:
     void ShowPicture(std::shared_ptr<Sprite> _sprite) const;
 };
 
-/// Opens a category, and shows its first part as a sample.
+/// Opens a category.
 class FolderIcon final : public IconBase {
 public:
     void Init(std::shared_ptr<velmor::brix::CraftPartsCategory> _category);
 
 private:
     void PushProcess() override;
-    Task LoadSample();
 
     std::shared_ptr<velmor::brix::CraftPartsCategory> m_Category;
-    Transient<AssetLease> m_Sample;
 };
 
 /// Places a part of its type and closes the list.
