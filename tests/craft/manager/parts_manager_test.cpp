@@ -56,19 +56,24 @@ TEST_F(PartsManagerTest, PlayAndBackLeavesTheDocumentAsItWas) {
     EXPECT_EQ(Saved(), before);
 }
 
-TEST_F(PartsManagerTest, ACraftThatCannotBeBuiltSaysSoAndIsNeverSavedInPart) {
+TEST_F(PartsManagerTest, ACraftThatCannotBeBuiltSaysSoOnceAndIsNeverSavedInPart) {
     const PartOf good("good", "1");
     const Document crafts[] = {
         CraftOf({good, PartOf("unknown", "no such type")}),
         CraftOf({good, PartOf("surface", "2").Set("parts_physics_material", {{"parts_friction", "high"}})}),
         CraftOf({good, PartOf::Group("group", {}, {PartOf("zone", "433").Set("parts_area_effector", Json::object())})}),
+        CraftOf({good, PartOf::Group("group", {}, {PartOf("zone", "433").Set("parts_area_effector", Json::object())})
+                           .Set("parts_physics_material", {{"parts_friction", "high"}})}),
         CraftOf({good}, {}, {{"is_floor_top", 1}}),
     };
     for (const Document& craft : crafts) {
+        log.Clear();
         PhysicsPersonalManager::UpDateEditData(craft);
         PartsManager::LoadCraftPartsList();
         Frames(40);
         driver->Wait(Showing("読み込みに失敗しました\n対象のパーツの情報が存在しません。"));
+        EXPECT_EQ(std::ranges::count(log.Lines(), Log::Level::Warning, &LogCapture::Line::level), 1)
+            << "the build stops at its first failure";
         EXPECT_FALSE(PartsManager::SavePartsList());
         EXPECT_EQ(PhysicsPersonalManager::EditData(), craft);
         driver->Tap(Showing("アプリ終了"));
