@@ -193,6 +193,20 @@ TEST_F(PartsManagerTest, SmallerPartsLieInFrontAndAModelGoesWithItsLastPart) {
     }
 }
 
+TEST_F(PartsManagerTest, ASelectionRecordsItsMembersAsTheyAreLeftWhenItEnds) {
+    Open(CraftOf({PartOf("turned", "1", {-1, 0}).Angle(90), PartOf("plain", "1", {1, 0})}));
+    PartsManager::TempGrouping({Part("turned")->object(), Part("plain")->object()});
+    const Ref<CraftParts> selection = SelectCursor::GetSelectParts();
+    selection->object()->SetLocalScale({1.5f, 1, 1});
+    std::map<std::string, Vec3> recorded;
+    for (const auto& record : selection->GetDeployDataList()) recorded[record->ObjectName()] = record->Scale();
+
+    PartsManager::DeselectParts();
+    Frames();
+    for (const char* name : {"turned", "plain"})
+        EXPECT_LT(glm::distance(recorded[name], Part(name)->GetDeployData()->Scale()), 0.002f) << name;
+}
+
 TEST_F(PartsManagerTest, ATurnedGroupKeepsItsFrameAndItsMembersKeepTheirPlaces) {
     Open(CraftOf({PartOf("left", "1", {-1, 0}).Set("parts_weight", 2000), PartOf("right", "1", {3, 0}).Fixed()}));
     PartsManager::TempGrouping({Part("left")->object(), Part("right")->object()});
