@@ -112,7 +112,7 @@ private:
     template <class Part>
     Ref<Part> Build(const Record& _record, Ref<Object> _parent);
     template <class Part>
-    void BuildMembers(Part& _part, const DeployParts& _record);
+    bool BuildMembers(Part& _part, const DeployParts& _record);
     bool Finish(CraftParts& _part, const DeployParts& _record);
     bool Finish(PhysicsParts& _part, const DeployParts& _record);
     void PlaceTextInEditor(const CraftParts& _part);

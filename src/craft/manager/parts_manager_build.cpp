@@ -94,15 +94,17 @@ Ref<Part> PartsManager::Build(const Record& _record, Ref<Object> _parent) {
 }
 
 template <class Part>
-void PartsManager::BuildMembers(Part& _part, const DeployParts& _record) {
+bool PartsManager::BuildMembers(Part& _part, const DeployParts& _record) {
     for (const Record& record : _record.GroupList()) {
         const Ref<Part> member = Build<Part>(record, _part.object());
+        if (m_IsLoadFail) return false;
         if (!member) continue;
         if (member->ElasticCord() && record->PartsTag() == Tag::TAG_ELASTIC_CODE)
             member->ElasticCord()->ConnectCord(&_part);
         else
             _part.GroupList().push_back(member->object());
     }
+    return true;
 }
 
 bool PartsManager::Finish(CraftParts& _part, const DeployParts& _record) {
@@ -117,7 +119,7 @@ bool PartsManager::Finish(CraftParts& _part, const DeployParts& _record) {
             return false;
         }
     }
-    BuildMembers(_part, _record);
+    if (!BuildMembers(_part, _record)) return false;
     // Also under a part that is no group: a member that could be selected could be saved twice, or hold its holder.
     for (const Ref<CraftParts>& member : _part.Members<CraftParts>()) member->UseSelectCollider(false, false);
     if (_record.PartsTag() == Tag::TAG_GROUP) _part.InitCraftGroup();
@@ -133,7 +135,7 @@ bool PartsManager::Finish(PhysicsParts& _part, const DeployParts& _record) {
         if (isStoredWithOffset || AppVersion() == CRAFT_VERSION)
             _part.PrefabParts()->SetLocalPosition(TEXIT_POSITION_1_8_0_VERSION);
     }
-    BuildMembers(_part, _record);
+    if (!BuildMembers(_part, _record)) return false;
     if (_record.PartsTag() == Tag::TAG_GROUP) _part.InitPhysicsGroup();
     ApplySubRecords(_part, _record, false);
     return true;

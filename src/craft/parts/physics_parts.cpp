@@ -213,8 +213,7 @@ std::shared_ptr<DeployParts> PhysicsParts::GetDeployDataGlobal(Vec3 _rotation, V
     const Transform& local = object()->LocalTransform();
     record->SetScale(Transform{.scale = _scale}.WorldScaleOf(local.scale, local.rotation.angle));
     record->SetPosition(object()->Position());
-    const Vec3 angles = DeployParts::EulerAngles(local.rotation) + _rotation;
-    record->SetRotation({angles.x, angles.y, WrapDegrees(angles.z)});
+    record->SetRotation(DeployParts::EulerAngles(local.rotation) + _rotation);
     return record;
 }
 

@@ -84,8 +84,9 @@ void PhysicsDrawManager::OnPointerDown(const PointerEvent& event) {
 }
 
 void PhysicsDrawManager::OnDrag(const PointerEvent& event) {
-    if (m_PointerID != event.id || !CanDraw()) return;
-    const Vec2 point = m_GameCamera->ScreenToWorld(event.position);
+    const Ref<Camera> camera = Camera::Main();
+    if (m_PointerID != event.id || !CanDraw() || !camera) return;
+    const Vec2 point = camera->ScreenToWorld(event.position);
     if (!Physics::CollidersAt(point, MaskOf(Layer::DRAW_AREA_LAYER)).empty()) AddPoint({point, 0});
 }
 

@@ -1,12 +1,21 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/io/json_record.h"
 
 namespace velmor::physics::craft {
+
+/// `value` cut towards zero, and held within the range of `Integer` rather than left to overflow.
+template <class Integer>
+Integer Cut(float value) {
+    using Limits = std::numeric_limits<Integer>;
+    // As a float, the largest value becomes the power of two just past it.
+    if (value >= static_cast<float>(Limits::max())) return Limits::max();
+    if (value <= static_cast<float>(Limits::min())) return Limits::min();
+    return static_cast<Integer>(value);
+}
 
 /// Reads or writes a real value of a sub-record, which is stored in thousandths cut towards zero. `stored` remembers
 /// what was read, so that a value nobody changed is written back as it was and not a thousandth less.
@@ -18,8 +27,7 @@ void ThousandthsKey(const engine::JsonKeys& key, const char* name, float& value,
         key.Read(name, stored);
         value = real();
     } else {
-        const double cut = std::clamp<double>(std::trunc(value * 1000.0f), INT32_MIN, INT32_MAX);
-        key.Write(name, value == real() ? stored : static_cast<Integer>(cut));
+        key.Write(name, value == real() ? stored : Cut<Integer>(value * 1000.0f));
     }
 }
 

@@ -87,6 +87,42 @@ TEST_F(PartsInPlayTest, ACordHoldsAPartAndOneThatCannotActIsRemoved) {
     EXPECT_TRUE(Object::Find("alone"));
 }
 
+TEST_F(PartsInPlayTest, ACordsSpringFollowsItsSettingsAndTheMassItPulls) {
+    // Holders 2 apart; the spring's rest distance is that less its shortening.
+    const struct {
+        bool isOwnerFixed;
+        int ownerMass, extend, shrink;
+        float frequency, distance;
+    } cases[] = {{false, 1, 0, 0, 6, 2},
+                 {false, 100, 0, 25, 0.3f, 1.5f},
+                 {true, 100, 0, 100, 6, 0},
+                 {false, 1, 120, 50, 0.3f, 1}};
+    std::vector<PartOf> parts;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const Json values{{"elastic_extend_value", c.extend}, {"elastic_shrink_value", c.shrink}};
+        const auto end = [&](const char* name, const char* partner, bool isOwner) {
+            PartOf cord = PartOf::CordEnd(fmt::format("{}{}", name, i), fmt::format("{}{}", partner, i), isOwner);
+            Json record = cord.AsJson()["parts_elastic_cord"];
+            record.update(values);
+            return cord.Set("parts_elastic_cord", record);
+        };
+        const float x = -4.5f + 3 * static_cast<float>(i);
+        PartOf owner = PartOf(fmt::format("owner{}", i), "1", {x, 3}).Set("parts_weight", c.ownerMass * 1000);
+        parts.push_back((c.isOwnerFixed ? owner.Fixed() : owner).Members({end("a", "b", true)}));
+        parts.push_back(PartOf(fmt::format("held{}", i), "2", {x, 1}).Members({end("b", "a", false)}));
+    }
+    Open(CraftOf(parts));
+    Play();
+    Frames(2);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Ref<SpringJoint> spring = Part(fmt::format("owner{}", i))->object()->Get<SpringJoint>();
+        ASSERT_TRUE(spring) << i;
+        EXPECT_FLOAT_EQ(spring->Frequency(), cases[i].frequency) << i;
+        EXPECT_NEAR(spring->Distance(), cases[i].distance, 0.001f) << i;
+    }
+}
+
 TEST_F(PartsInPlayTest, ATemporaryTestMovesOnlyTheSelectionAndLeavesNoTraceButThat) {
     Open(CraftOf({PartOf("swing", "1", {-3, 0}).Hinged({0.5f, 0}), PartOf("other", "2", {3, 0}),
                   PartOf("tied", "2").Members({PartOf::CordEnd("a", "b", true)}),

@@ -56,19 +56,24 @@ TEST_F(PartsManagerTest, PlayAndBackLeavesTheDocumentAsItWas) {
     EXPECT_EQ(Saved(), before);
 }
 
-TEST_F(PartsManagerTest, ACraftThatCannotBeBuiltSaysSoAndIsNeverSavedInPart) {
+TEST_F(PartsManagerTest, ACraftThatCannotBeBuiltSaysSoOnceAndIsNeverSavedInPart) {
     const PartOf good("good", "1");
     const Document crafts[] = {
         CraftOf({good, PartOf("unknown", "no such type")}),
         CraftOf({good, PartOf("surface", "2").Set("parts_physics_material", {{"parts_friction", "high"}})}),
         CraftOf({good, PartOf::Group("group", {}, {PartOf("zone", "433").Set("parts_area_effector", Json::object())})}),
+        CraftOf({good, PartOf::Group("group", {}, {PartOf("zone", "433").Set("parts_area_effector", Json::object())})
+                           .Set("parts_physics_material", {{"parts_friction", "high"}})}),
         CraftOf({good}, {}, {{"is_floor_top", 1}}),
     };
     for (const Document& craft : crafts) {
+        log.Clear();
         PhysicsPersonalManager::UpDateEditData(craft);
         PartsManager::LoadCraftPartsList();
         Frames(40);
         driver->Wait(Showing("読み込みに失敗しました\n対象のパーツの情報が存在しません。"));
+        EXPECT_EQ(std::ranges::count(log.Lines(), Log::Level::Warning, &LogCapture::Line::level), 1)
+            << "the build stops at its first failure";
         EXPECT_FALSE(PartsManager::SavePartsList());
         EXPECT_EQ(PhysicsPersonalManager::EditData(), craft);
         driver->Tap(Showing("アプリ終了"));
@@ -186,6 +191,20 @@ TEST_F(PartsManagerTest, SmallerPartsLieInFrontAndAModelGoesWithItsLastPart) {
         Frames(20);
         EXPECT_EQ(IsLoaded(uuid), stays) << name;
     }
+}
+
+TEST_F(PartsManagerTest, ASelectionRecordsItsMembersAsTheyAreLeftWhenItEnds) {
+    Open(CraftOf({PartOf("turned", "1", {-1, 0}).Angle(90), PartOf("plain", "1", {1, 0})}));
+    PartsManager::TempGrouping({Part("turned")->object(), Part("plain")->object()});
+    const Ref<CraftParts> selection = SelectCursor::GetSelectParts();
+    selection->object()->SetLocalScale({1.5f, 1, 1});
+    std::map<std::string, Vec3> recorded;
+    for (const auto& record : selection->GetDeployDataList()) recorded[record->ObjectName()] = record->Scale();
+
+    PartsManager::DeselectParts();
+    Frames();
+    for (const char* name : {"turned", "plain"})
+        EXPECT_LT(glm::distance(recorded[name], Part(name)->GetDeployData()->Scale()), 0.002f) << name;
 }
 
 TEST_F(PartsManagerTest, ATurnedGroupKeepsItsFrameAndItsMembersKeepTheirPlaces) {

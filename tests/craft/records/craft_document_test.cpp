@@ -1,3 +1,4 @@
+#include "craft/parts/physics_material_data.h"
 #include "craft/records/parts_storage_manager.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
@@ -89,6 +90,18 @@ TEST_F(PartRecord, StoresThousandthsRoundedDown) {
     } cases[] = {{-0.0004f, -1}, {0.0004f, 0}, {1.2345f, 1234}, {0.7f, 700}, {1e30f, INT32_MAX}, {NAN, 0}};
     for (auto [value, stored] : cases) EXPECT_EQ(DeployParts::ConvertFloatToInt(value), stored) << value;
     EXPECT_EQ(Part(R"({"parts_weight":4294969296})").Weight(), 2) << "the low 32 bits";
+}
+
+TEST_F(PartRecord, StoresSurfaceValuesInThousandthsCutTowardZero) {
+    const struct {
+        float value;
+        int64_t stored;
+    } cases[] = {{0.4f, 400}, {0.9999f, 999}, {-0.0005f, 0}, {3e6f, 3'000'000'000}, {1e30f, INT64_MAX}};
+    for (auto [value, stored] : cases) {
+        PhysicsMaterialData material;
+        material.Friction = value;
+        EXPECT_EQ(material.ConvertJson()["parts_friction"], stored) << value;
+    }
 }
 
 TEST_F(PartRecord, TopLevelMaterialKeysCountOnlyBesideANullMaterial) {

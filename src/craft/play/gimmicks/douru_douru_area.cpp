@@ -27,7 +27,7 @@ void DouruDouruArea::OnUpdate() {
     const Vec2 size = box->Size() * Vec2(glm::length(world.x), glm::length(world.y));
     const float angle = glm::degrees(std::atan2(world.x.y, world.x.x));
 
-    for (const Ref<Collider>& ball : Physics::CollidersInBox(world.Point(box->Offset()), size, angle)) {
+    for (const Ref<Collider>& ball : Physics::CollidersInBox(Vec2(object()->Position()) + box->Offset(), size, angle)) {
         const Ref<RigidBody> body = ball->Body();
         if (!body || (body->object()->Tag() != param.drawRoot && body->object()->Tag() != param.duplicatedTag))
             continue;

@@ -21,15 +21,6 @@ float Distance(const Component& a, const Component& b) {
     return glm::distance(a.object()->Position(), b.object()->Position());
 }
 
-/// The balls of a line overlap. As bodies of their own they would push against their links for ever.
-void IgnoreOverlaps(const std::vector<Ref<Collider>>& balls) {
-    for (size_t i = 0; i < balls.size(); ++i) {
-        const float width = balls[i]->Bounds().Size().x;
-        for (size_t j = 0; j < i; ++j)
-            if (Distance(*balls[i], *balls[j]) < width) balls[i]->Ignore(*balls[j]);
-    }
-}
-
 bool Touch(const DouruDouruGroup& first, const DouruDouruGroup& second) {
     for (const auto& a : first.List())
         for (const auto& b : second.List())
@@ -92,7 +83,6 @@ void DouruDouruManager::Init(const DouruDouruConnectionParam& _param, Ref<Object
         ball->object()->SetName(fmt::format("GROUP_{}", element->index));
         childList.push_back(element);
     }
-    IgnoreOverlaps(balls);
 }
 
 void DouruDouruManager::OnLateUpdate() {
@@ -141,11 +131,10 @@ Ref<Object> DouruDouruManager::GetObject() {
     if (unused == objectPool.end())
         return objectPool.emplace_back(Object::Create("Group", groupRoot)->Add<RigidBody>()->object());
 
-    // It held other balls before: neither their motion nor a change of their size may carry over.
+    // It held other balls before: no change of their size may carry over.
     Object& piece = **unused;
     for (const Ref<Component>& component : piece.GetAll<Component>())
         if (!component.As<RigidBody>()) Destroy(component);
-    CraftRigidbodyUtil::SetIsKinematic(*piece.Get<RigidBody>(), false);
     piece.SetActive(true);
     return *unused;
 }

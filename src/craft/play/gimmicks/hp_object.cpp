@@ -68,15 +68,15 @@ void HPObject::CreateUI() {
     if (const Ref<Object> anchor = object()->FindChild("hp_ui_anchor")) {
         display->SetPosition(anchor->Position());
     } else if (sprite) {
-        const Affine toOwnSpace = object()->WorldMatrix().Inverse() * sprite->object()->WorldMatrix();
-        const Vec2 size = sprite->sprite ? toOwnSpace.Bounds(sprite->sprite->Bounds()).Size() : Vec2(0);
+        const Vec2 size = sprite->Bounds().Size();
         display->SetLocalPosition({size.x * 0.25f, size.y * 0.5f, 0});
     }
 }
 
 void HPObject::OnUpdate() {
     time += Time::DeltaSeconds();
-    const Vec2 undoScale = 1.f / Vec2(ui->object()->Parent()->WorldScale());
+    if (!self) return;
+    const Vec2 undoScale = 1.f / Vec2(self->object()->LocalScale());
     if (IsFinite(undoScale)) ui->object()->SetLocalScale({undoScale, 1});
 }
 

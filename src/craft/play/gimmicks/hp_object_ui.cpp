@@ -35,9 +35,7 @@ void HPObjectUI::UpdateHPGauge(float _ratio) {
 }
 
 void HPObjectUI::ShowDamageDisplay(float _damage, Vec2 _point) {
-    // Beside the body, so that the number neither moves nor turns with it.
-    const Ref<RigidBody> body = RigidBody::AtOrAbove(object());
-    const Ref<Object> copy = damageDisplay->object()->Copy((body ? body->object() : object()->Parent())->Parent());
+    const Ref<Object> copy = damageDisplay->object()->Copy(object()->Parent());
     copy->SetWorldPose({_point, 0}, {});
     copy->SetActive(true);
 

@@ -44,15 +44,11 @@ void JointLine::OnUpdate() {
 
 void JointLine::UpdateCollision() {
     if (!lineCollider || !target) return;
-    // In the parent's space, so that the box is stretched with the part, and stays as it is while the part only moves.
-    const Ref<Object> parent = object()->Parent();
-    const Vec2 from = object()->LocalPosition();
-    Vec2 to = target->LocalPosition();
-    if (target->Parent() != parent)
-        to = (parent ? parent->WorldMatrix().Inverse() : Affine()).Point(target->Position());
-
-    const float angle = glm::degrees(std::atan2(to.y - from.y, to.x - from.x));
-    lineCollider->object()->SetLocalTransform({Vec3((from + to) / 2.f, 0), {angle - 90}});
+    const Vec2 from = object()->Position(), to = target->Position();
+    Object& box = *lineCollider->object();
+    Rotation rotation = box.WorldRotation();
+    rotation.angle = glm::degrees(std::atan2(to.y - from.y, to.x - from.x)) - 90;
+    box.SetWorldPose({(from + to) / 2.f, 0}, rotation);
     lineCollider->SetSize({kColliderWidth, glm::distance(from, to) / 2});
 }
 
