@@ -87,7 +87,8 @@ const std::vector<Seen>& SeenBy(const Camera& camera) {
         if (!renderer.IsLive()) return;
         const Object& object = *renderer.object();
         if (object.IsOn(camera.mask) && view.Overlaps(renderer.Bounds()))
-            seen.push_back({DrawingKey(renderer.sortingOrder, object.Position().z), &renderer});
+            seen.push_back(
+                {DrawingKey(renderer.sortingOrder, renderer.depth.value_or(object.Position().z)), &renderer});
     });
     SortByKey(seen, g_buffers->spare);
     return seen;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/render/listed.h"
@@ -13,6 +15,8 @@ class Painter;
 class Renderer : public Component, public Listed<Renderer> {
 public:
     int sortingOrder = 0;
+    /// The z it is sorted by, when that is not its object's: for one that draws in world space.
+    std::optional<float> depth;
     /// Multiplies all that it draws; for animations, which leave its own colours alone.
     Color tint;
 

@@ -85,8 +85,10 @@ TEST_F(Drawing, GoesBySortingOrderThenDepthThenAge) {
     older->SetEnabled(true);
     Square(kGreen, {6, 0, -100})->sortingOrder = -1;
     Square(kRed, {6, 0, 100});
+    Square(kRed, {8, 0, 1});
+    Square(kGreen, {8, 0, 0})->depth = 2;
     Frames(1);
-    ExpectScreen({{{-2, 0}, kRed}, {{0, 0}, kRed}, {{2, 0}, kRed}, {{4, 0}, kBlack}, {{6, 0}, kRed}});
+    ExpectScreen({{{-2, 0}, kRed}, {{0, 0}, kRed}, {{2, 0}, kRed}, {{4, 0}, kBlack}, {{6, 0}, kRed}, {{8, 0}, kRed}});
 }
 
 TEST_F(Drawing, SpritesFollowPivotMirrorTurnAndTint) {

@@ -9,6 +9,8 @@ namespace velmor::physics {
 namespace {
 
 constexpr float kColliderWidth = 0.35f;
+/// Behind the parts, which stand at depth 0.
+constexpr float kLineDepth = 1;
 
 }  // namespace
 
@@ -39,6 +41,7 @@ void JointLine::OnUpdate() {
     if (!line || !target) return;
     line->worldSpace = true;
     line->points = {object()->Position(), target->Position()};
+    line->depth = kLineDepth;
     if (useCollision) UpdateCollision();
 }
 
