@@ -2,9 +2,11 @@
 
 #include "app/state/scene_vurizoz_data.h"
 #include "craft/parts/elastic_cord_object.h"
+#include "craft/play/hit_action_object.h"
 #include "editor/history/history_manager.h"
 #include "editor/selection/select_cursor.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "online/records/craft_slot_data.h"
 #include "support/craft_test.h"
 
@@ -228,6 +230,22 @@ TEST_F(PartsManagerTest, ATurnedGroupKeepsItsFrameAndItsMembersKeepTheirPlaces) 
     Frames();
     EXPECT_LT(glm::distance(PositionOf("right"), Vec2(1, 2)), 0.01f);
     EXPECT_EQ(PartsManager::GetTransform()->ChildCount(), 2u);
+}
+
+TEST_F(PartsManagerTest, AnAreaThatLosesAReactionGetsItsOwnColourBack) {
+    // A selection of several parts may give one to a goal range or a no-draw area.
+    HitActionData reaction;
+    reaction.UpDateData(true, false, define::HIT_OBJECT_TYPE::DRAW, define::HIT_ACTION_TYPE::KINEMATIC, 100,
+                        define::MOVE_TYPE::MOVE);
+    for (const char* type : {"239", "240"}) {
+        Open(CraftOf({PartOf("area", type)}));
+        const Ref<SpriteRenderer> sprite = Part("area")->PrefabParts()->Get<SpriteRenderer>();
+        const Color own = sprite->color;
+        Part("area")->SetHitAction(reaction.ConvertJson());
+        EXPECT_NE(sprite->color, own) << type;
+        Part("area")->SetHitAction(Json());
+        EXPECT_EQ(sprite->color, own) << type;
+    }
 }
 
 TEST_F(PartsManagerTest, ATextOfTheOldVersionMovesOnce) {
