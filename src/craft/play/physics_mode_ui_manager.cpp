@@ -17,12 +17,17 @@ void PhysicsModeUIManager::SetActive(bool _isActive) {
     if (_isActive) {
         // A retry's rebuild shows the screen again, and must not forget a clear made before it.
         if (!object()->IsActive()) m_IsCleardEnd = false;
-    } else if (object()->IsActive() && ClearImage::IsActive()) {
-        m_IsCleardEnd = true;
+    } else if (object()->IsActive()) {
         // A banner that ran on to its end would rebuild the editor a second time, under the player's hands.
-        ClearImage::SetActive(false);
+        KeepClearOfBanner();
     }
     ModeScreen::SetActive(_isActive);
+}
+
+void PhysicsModeUIManager::KeepClearOfBanner() {
+    if (!ClearImage::IsActive()) return;
+    m_IsCleardEnd = true;
+    ClearImage::SetActive(false);
 }
 
 void PhysicsModeUIManager::PushButtonCraftMode() {
@@ -36,11 +41,7 @@ void PhysicsModeUIManager::PushButtonCraftMode() {
 void PhysicsModeUIManager::PushButtonRetry() {
     if (IsClosing() || CraftStateManager::PlayMode() == PLAY_MODE::CHANGE) return;
     SoundManager::PlaySE(SoundManager::kButtonSE);
-    if (ClearImage::IsActive()) {
-        // The banner's end would take the player back to the editor in the middle of the new try. The clear stands,
-        // and the editor offers the upload whenever the player goes back to it.
-        m_IsCleardEnd = true;
-        ClearImage::SetActive(false);
-    }
+    // The banner's end would take the player back to the editor in the middle of the new try.
+    KeepClearOfBanner();
     PhysicsPersonalManager::ResetPhysics();
 }

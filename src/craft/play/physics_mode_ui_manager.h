@@ -16,6 +16,10 @@ public:
     void OnCreate() override { m_Instance = this; }
 
 private:
+    /// Stops a banner that is showing before its end leads back to the editor; the clear stands, and the editor offers
+    /// the upload when it is next shown.
+    void KeepClearOfBanner();
+
     static inline Ref<PhysicsModeUIManager> m_Instance;
     bool m_IsCleardEnd = false;
 };

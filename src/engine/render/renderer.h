@@ -10,8 +10,8 @@ namespace engine {
 
 class Painter;
 
-/// Something that cameras draw while it is enabled: by rising sorting order, then from the largest z to the
-/// smallest, then from the oldest to the newest.
+/// Something that cameras draw while it is enabled: by rising sorting order, then from the largest depth to the
+/// smallest (its object's z unless it has one of its own), then from the oldest to the newest.
 class Renderer : public Component, public Listed<Renderer> {
 public:
     int sortingOrder = 0;

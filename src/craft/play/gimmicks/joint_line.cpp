@@ -14,7 +14,10 @@ constexpr float kLineDepth = 1;
 
 }  // namespace
 
-void JointLine::OnCreate() { line = object()->Get<LineRenderer>(); }
+void JointLine::OnCreate() {
+    line = object()->Get<LineRenderer>();
+    if (line) line->depth = kLineDepth;
+}
 
 void JointLine::OnStart() {
     if (!useCollision) {
@@ -41,7 +44,6 @@ void JointLine::OnUpdate() {
     if (!line || !target) return;
     line->worldSpace = true;
     line->points = {object()->Position(), target->Position()};
-    line->depth = kLineDepth;
     if (useCollision) UpdateCollision();
 }
 
