@@ -2,7 +2,9 @@
 
 #include <cctype>
 
-#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/io/settings.h"
 #include "engine/prelude.h"
@@ -11,12 +13,44 @@
 namespace platform {
 namespace {
 
-/// SDL hands the address to xdg-open as one argument, without a shell.
-bool OpenWithSystem(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+void RefuseLink() { Toast::Show("リンクを開けませんでした。"); }
 
-Global<std::function<bool(const std::string&)>> g_opener{OpenWithSystem};
+/// Waits for the desktop's opener, which may end only when the browser that it started does, and tells the player
+/// if it fails soon enough for them to see why.
+class OpenerWatch final : public Component {
+public:
+    explicit OpenerWatch(pid_t opener) : m_opener(opener) {}
+
+    void OnUpdate() override {
+        int status = 0;
+        const pid_t ended = waitpid(m_opener, &status, WNOHANG);
+        if (ended == 0) {
+            m_age += Time::DeltaSeconds();
+            return;
+        }
+        const bool failed = ended == m_opener && (!WIFEXITED(status) || WEXITSTATUS(status) != 0);
+        if (failed && m_age < kPatienceSeconds) RefuseLink();
+        Destroy(object());
+    }
+
+private:
+    static constexpr float kPatienceSeconds = 10;
+    pid_t m_opener;
+    float m_age = 0;
+};
+
+Global<std::function<bool(const std::string&)>> g_opener{Links::OpenWithSystem};
 
 }  // namespace
+
+bool Links::OpenWithSystem(const std::string& url) {
+    std::string name = "xdg-open", argument = url;
+    char* const arguments[] = {name.data(), argument.data(), nullptr};
+    pid_t opener = 0;
+    if (posix_spawnp(&opener, name.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
+    Object::Create("LinkOpener")->Add<OpenerWatch>(opener)->object()->KeepAcrossScenes();
+    return true;
+}
 
 std::string Links::Address(std::string_view setting) {
     std::string address = Settings::Get(setting);
@@ -30,7 +64,7 @@ std::string Links::Address(std::string_view setting) {
 void Links::Open(const std::string& url) {
     if (url.empty()) return Toast::Show("リンク先が設定されていません。");
     const bool allowed = IsWebAddress(url) || url.starts_with("mailto:") || url.starts_with("physics://");
-    if (!allowed || !(*g_opener)(url)) Toast::Show("リンクを開けませんでした。");
+    if (!allowed || !(*g_opener)(url)) RefuseLink();
 }
 
 std::string Links::Escape(std::string_view text) {

@@ -22,6 +22,9 @@ public:
 
     /// Stands in for the system's opener for the rest of this run; false means that it failed.
     static void SetOpener(std::function<bool(const std::string& url)> opener);
+    /// The system's opener: xdg-open, given the address as one argument without a shell. False when it cannot be
+    /// started; when it fails later, the same toast shows as for a link that cannot be opened.
+    static bool OpenWithSystem(const std::string& url);
 };
 
 }  // namespace platform

@@ -1,3 +1,5 @@
+#include <sys/wait.h>
+
 #include "app/bridges/cloud_data_manager.h"
 #include "app/bridges/device_utility.h"
 #include "app/bridges/interstitial_ad.h"
@@ -85,6 +87,36 @@ TEST_F(BridgesTest, OnlyTheGamesKindsOfLinkAreOpened) {
     EXPECT_TRUE(Object::Find("Toast"));
     Frames(300);
     EXPECT_FALSE(Object::Find("Toast"));
+}
+
+TEST_F(BridgesTest, ALinkThatTheDesktopCannotOpenSaysSo) {
+    const std::filesystem::path tools = folder / "tools", opener = tools / "xdg-open", asked = folder / "asked";
+    std::filesystem::create_directory(tools);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", tools.c_str(), 1);
+    Links::SetOpener(Links::OpenWithSystem);
+    const std::string url = "https://brix.test/?a=1&b=$(touch x) c";
+    const struct {
+        std::string script;
+        bool opens;
+    } cases[] = {{"", false}, {"exit 3", false}, {fmt::format("printf %s \"$1\" > {}", asked.string()), true}};
+
+    for (const auto& [script, opens] : cases) {
+        std::filesystem::remove(opener);
+        if (!script.empty()) {
+            ASSERT_TRUE(WriteFileAtomically(opener, "#!/bin/sh\n" + script + "\n", 0755));
+        }
+        Links::Open(url);
+        // The game hears of the opener's end in the frame after it.
+        siginfo_t ended{};
+        waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT);
+        Frames();
+        EXPECT_EQ(Driver::FindAll(Showing("リンクを開けませんでした。")).size(), opens ? 0u : 1u) << script;
+        if (const Ref<Object> toast = Object::Find("Toast")) Destroy(toast);
+        Frames();
+    }
+    EXPECT_EQ(ReadFile(asked), url);
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST_F(BridgesTest, EveryNativeTextIsThereInEveryLanguageUnderItsNumber) {
