@@ -3,11 +3,11 @@
 #include "scenes/launch.h"
 
 int main(int argc, char** argv) {
-    return GameMain(argc, argv, [](const GameOptions& options) {
+    return GameMain(argc, argv, engine::DisplayOptions::Mode::Window, [](const GameOptions& options) {
         const engine::SystemClock clock;
         engine::Application application(options.display, clock);
         engine::Audio::Open();
-        LaunchGame(options);
+        LaunchGame();
         application.Run();
     });
 }

@@ -31,7 +31,7 @@ CraftScene::Document ManyParts(int count) {
 /// Makes the account, downloads the content and stores a craft in the first slot.
 void Install(const GameOptions& options) {
     Driver driver(options.display);
-    LaunchGame(options);
+    LaunchGame();
     for (const char* target : {"PushButtonClose", "\"OK\"", "GotoMainMenu"}) driver.Tap(target);
     driver.Fill("m_EditName", "bench");
     for (const char* target : {"m_Toggle", "PushButtonStart", "\"001\""}) driver.Tap(target);
@@ -56,7 +56,7 @@ void Start(const GameOptions& options) {
     const SystemClock clock;
     Application application(options.display, clock);
     Audio::Open();
-    LaunchGame(options);
+    LaunchGame();
     Object::Create("Watcher")->Add<Watcher>()->object()->KeepAcrossScenes();
     application.Run();
 }
@@ -73,7 +73,7 @@ void EditorPeak(const GameOptions& options) {
 /// Prints by how many percent the memory grows from the 5th to the 50th trip.
 void Trips(const GameOptions& options) {
     Driver driver(options.display);
-    LaunchGame(options);
+    LaunchGame();
     const auto tap = [&](const char* target) {
         driver.Aim(target);
         Graphics::DrawFrame();
@@ -100,9 +100,8 @@ int main(int argc, char** argv) {
     const std::map<std::string_view, void (*)(const GameOptions&)> jobs{
         {"install", Install}, {"start", Start}, {"editor", EditorPeak}, {"trips", Trips}};
     if (argc < 2 || !jobs.contains(argv[1])) return EXIT_FAILURE;
-    return GameMain(argc - 1, argv + 1, [job = jobs.at(argv[1])](GameOptions options) {
+    return GameMain(argc - 1, argv + 1, DisplayOptions::Mode::Offscreen, [job = jobs.at(argv[1])](const auto& options) {
         const LogCapture quiet;
-        options.display.mode = DisplayOptions::Mode::Offscreen;
         job(options);
     });
 }

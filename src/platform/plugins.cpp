@@ -38,12 +38,14 @@ void Compose(std::string_view setting, const std::string& text) {
 
 void SavePicture(const std::string& png) {
     const auto now = fmt::localtime(std::chrono::system_clock::to_time_t(Time::Calendar()));
-    const auto file = Paths::Data() / "pictures" / fmt::format("brix-{:%Y%m%d-%H%M%S}.png", now);
+    const auto file = Plugins::PicturesFolder() / fmt::format("brix-{:%Y%m%d-%H%M%S}.png", now);
     Toast::Show(WriteFileAtomically(file, png) ? "画像を保存しました。投稿に添付できます。\n" + file.string()
                                                : "画像を保存できませんでした。");
 }
 
 }  // namespace
+
+std::filesystem::path Plugins::PicturesFolder() { return Paths::Data() / "pictures"; }
 
 Plugins& Plugins::Current() {
     if (!*g_current) *g_current = std::make_unique<Plugins>();

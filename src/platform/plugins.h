@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     using Translations = std::array<std::string, 10>;
 
     static Plugins& Current();
+    /// Where the pictures of posts are saved, in the data folder.
+    static std::filesystem::path PicturesFolder();
     /// For the rest of this run.
     static void Replace(std::unique_ptr<Plugins> plugins);
     virtual ~Plugins() = default;

@@ -136,6 +136,8 @@ Task ResourceDownloader::FinishDownloding(OnResult onResult) {
                                     AssetUtil::GetDownloadedAssetPath(*aaiInfo));
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
+        if (const auto* refusal = dynamic_cast<const std::filesystem::filesystem_error*>(&error))
+            NoteRefusedWrite(refusal->code().value());
         co_return onResult(false);
     }
     aaiSaved = true;

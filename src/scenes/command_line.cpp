@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/core/paths.h"
 #include "scenes/launch.h"
 
 namespace {
@@ -24,11 +25,23 @@ glm::ivec2 ParseSize(const std::string& text) {
     return size;
 }
 
+/// Says so on standard error, and in a box where the game would have had a window.
+void RefuseHeldFolder(const std::filesystem::path& folder, engine::DisplayOptions::Mode mode) {
+    fmt::print(stderr, "brix: another Brix is using the data folder {}\n", folder.string());
+    if (mode == engine::DisplayOptions::Mode::Window)
+        engine::Display::ShowMessage("Brix",
+                                     fmt::format("データフォルダーを別のBrixが使っているため、起動できません。\n{}\n\n"
+                                                 "そちらのBrixを終了してから、もう一度起動してください。",
+                                                 folder.string()));
+}
+
 }  // namespace
 
-int GameMain(int argc, char** argv, const std::function<void(GameOptions)>& run) {
+int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
+             const std::function<void(const GameOptions&)>& run) {
     GameOptions options{.data = DefaultDataFolder()};
     options.display.title = "Brix";
+    options.display.mode = mode;
 
     CLI::App line("Brix: build physics puzzles, solve them by drawing lines, publish them.");
     line.add_option("--data", options.data, "Folder of the player's data and settings.toml")->type_name("DIR");
@@ -48,13 +61,19 @@ int GameMain(int argc, char** argv, const std::function<void(GameOptions)>& run)
 
     try {
         line.parse(argc, argv);
-        if (*asksForServerFolder)
+        if (*asksForServerFolder) {
             fmt::print("{}", LocalServerFolder(options).string());
-        else
+        } else {
+            // Before the window opens, so that a second game on the same folder shows none.
+            OpenGameData(options);
             run(options);
+        }
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return line.exit(request);
+    } catch (const engine::FolderInUse& refusal) {
+        RefuseHeldFolder(refusal.folder, mode);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "brix: {}\n", error.what());
         return EXIT_FAILURE;

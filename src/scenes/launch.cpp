@@ -1,10 +1,13 @@
 #include "scenes/launch.h"
 
 #include "engine/core/paths.h"
+#include "engine/io/file.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/io/settings.h"
 #include "engine/prelude.h"
+#include "platform/plugins.h"
+#include "resman/asset_util.h"
 #include "shell/title/title_manager.h"
 
 namespace {
@@ -28,10 +31,10 @@ void OpenGameData(const GameOptions& options) {
     LoadSettings(options);
     if (const std::string ca = Settings::Get("server.ca"); !ca.empty()) Http::SetTrustedCertificate(ca);
 
+    // The other folders written through temporary files; the preferences clear their own as they open.
+    RemoveUnfinishedWrites(karst::resman::util::AssetUtil::GetDownloadedAssetPath(), true);
+    RemoveUnfinishedWrites(platform::Plugins::PicturesFolder());
     Preferences::Open(Paths::Data() / "preferences.json");
 }
 
-void LaunchGame(const GameOptions& options) {
-    OpenGameData(options);
-    Scenes::Load(TitleManager::kScene);
-}
+void LaunchGame() { Scenes::Load(TitleManager::kScene); }

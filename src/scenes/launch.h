@@ -15,15 +15,18 @@ struct GameOptions {
     bool devtools = false;
 };
 
-/// The frame of a program that runs the game: reads the command line and calls `run`. Returns the exit status; a bad
-/// option or an exception ends with one line on standard error.
-int GameMain(int argc, char** argv, const std::function<void(GameOptions)>& run);
+/// The frame of a program that runs the game: reads the command line, opens the game's data and calls `run`, which
+/// shows the game as `mode` says. Returns the exit status; a bad option or an exception ends with one line on
+/// standard error, and a data folder that another game holds with one more in a box where there is a window.
+int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
+             const std::function<void(const GameOptions&)>& run);
 
-/// Opens the data folder, the settings and the preferences of a running application. Throws when it cannot.
+/// Holds and opens the data folder, the settings and the preferences, and removes what writes that were cut short
+/// left there. Throws when it cannot.
 void OpenGameData(const GameOptions& options);
 
 /// Where a server of the player's own keeps its data; empty when the options or the settings name another server.
 std::filesystem::path LocalServerFolder(const GameOptions& options);
 
-/// Opens the game's data and requests the first scene.
-void LaunchGame(const GameOptions& options);
+/// Requests the first scene of a running application whose data is open.
+void LaunchGame();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/driver.h"
+#include "engine/io/file.h"
 #include "engine/io/json.h"
 
 namespace {
@@ -95,6 +96,8 @@ const std::map<std::string, void (*)(Driver&, const Arguments&)> kCommands{
     {"retype", [](Driver& driver, const Arguments& given) { driver.Retype(given.Quoted()); }},
     {"frames", [](Driver& driver, const Arguments& given) { driver.Frames(static_cast<int>(given.Numbers(1)[0])); }},
     {"shot", [](Driver& driver, const Arguments& given) { driver.Shot(given.Text()); }},
+    // A full disk cannot be had otherwise: from now on every write fails with this error number, or none with 0.
+    {"refuse-writes", [](Driver&, const Arguments& given) { RefuseWritesForTesting(int(given.Numbers(1)[0])); }},
 };
 
 }  // namespace

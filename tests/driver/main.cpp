@@ -15,11 +15,10 @@ struct ConnectedPlugins : platform::Plugins {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return GameMain(argc, argv, [](GameOptions options) {
-        options.display.mode = DisplayOptions::Mode::Offscreen;
+    return GameMain(argc, argv, DisplayOptions::Mode::Offscreen, [](const GameOptions& options) {
         Driver driver(options.display);
         platform::Plugins::Replace(std::make_unique<ConnectedPlugins>());
-        LaunchGame(options);
+        LaunchGame();
         Scenes::LoadRequested();
         for (std::string line; std::getline(std::cin, line);)
             // Flushed, since the other side waits for each answer.

@@ -143,6 +143,26 @@ TEST_F(CraftJourney, ASavedCraftIsClearedPublishedAndDescribedFromTheMenu) {
     EXPECT_EQ(player.TextOf("m_Comment"), "ひとこと");
 }
 
+TEST_F(CraftJourney, APictureWhoseSaveWasCutShortIsGoneAtTheNextStart) {
+    BuildPuzzle();
+    player.Tap("PushButtonPhysicsMode");
+    Solve("PushButtonRetry");
+    Publish("はじめての問題");
+    player.TapAll({"PushClose", "PuchClose", "PushRanking", "PushCraftRanking", "OnPressShare"});
+    player.Game().LimitFileSize(1000);
+    EXPECT_THAT(
+        [&] {
+            player.Tap("PushTwitter");
+            player.Until("the post", [&] { return !player.Links().empty(); });
+        },
+        testing::ThrowsMessage<DriveError>(HasSubstr("the game has ended")));
+    EXPECT_THAT(UnfinishedWrites(), ElementsAre("pictures"));
+
+    player.KillAndRestart();
+    player.Continue();
+    EXPECT_THAT(UnfinishedWrites(), testing::IsEmpty());
+}
+
 TEST_F(CraftJourney, ARetryDuringTheBannerOfATestPlayKeepsTheClear) {
     BuildReleasedTarget();
     player.Tap("PushButtonPhysicsMode");

@@ -4,8 +4,15 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 /// Room for the preferences and the asset list but not for all the content, and room for none of them.
 constexpr rlim_t kNearlyFull = 200'000, kFull = 50;
+constexpr char kCannotWrite[] = "データフォルダーに書き込めないため、データを保存できませんでした。";
+constexpr char kDiskFull[] = "端末の空き容量が足りないため、データを保存できませんでした。";
+
+const auto kGameEnded = testing::ThrowsMessage<DriveError>(testing::HasSubstr("the game has ended"));
 
 class DiskTrouble : public JourneyTest {
 protected:
@@ -18,36 +25,55 @@ protected:
         player.Create(1);
         player.AddPart("基本の形", "円");
     }
-    /// The temporary files of saves that never ended, in the data folder.
-    std::ptrdiff_t UnfinishedWrites() const {
-        return std::ranges::count_if(std::filesystem::directory_iterator(folder / "device"), [](const auto& entry) {
-            return entry.path().filename().string().starts_with(".writing-");
-        });
-    }
 };
 
 TEST_F(DiskTrouble, TheGameIsKilledHalfWayThroughAWrite) {
     player.FirstStart("無事な人");
     player.Game().LimitFileSize(kFull);
-    EXPECT_THAT([&] { ChangeVolume(); }, testing::ThrowsMessage<DriveError>(testing::HasSubstr("the game has ended")));
-    EXPECT_EQ(UnfinishedWrites(), 1);
+    EXPECT_THAT([&] { ChangeVolume(); }, kGameEnded);
+    EXPECT_THAT(UnfinishedWrites(), ElementsAre("."));
 
     player.KillAndRestart();
     player.Continue();
-    EXPECT_EQ(UnfinishedWrites(), 0);
+    EXPECT_THAT(UnfinishedWrites(), IsEmpty());
     player.TapAll({"PushOption", "PushReDownload", Showing("YES")});
     player.Wait(Showing("OK"));
     player.Game().LimitFileSize(kNearlyFull);
     player.Tap(Showing("OK"));
-    EXPECT_THAT([&] { player.Continue(); },
-                testing::ThrowsMessage<DriveError>(testing::HasSubstr("the game has ended")));
+    EXPECT_THAT([&] { player.Continue(); }, kGameEnded);
 
     player.KillAndRestart();
     player.Tap(Showing("OK"));
     ExpectAWorkingGameOf("無事な人");
 }
 
-TEST_F(DiskTrouble, WritesFailForAWhile) {
+TEST_F(DiskTrouble, EveryStartRemovesWhatKilledWritesLeftWhereverTheyWere) {
+    // The first save holds the new device's UUID.
+    player.Wait("PushButtonClose");
+    player.Game().LimitFileSize(kFull);
+    EXPECT_THAT([&] { player.TapAll({"PushButtonClose", Showing("OK")}); }, kGameEnded);
+    EXPECT_THAT(UnfinishedWrites(), ElementsAre("."));
+    player.KillAndRestart();
+    player.Wait("PushButtonClose");
+    EXPECT_THAT(UnfinishedWrites(), IsEmpty());
+
+    player.Tap("PushButtonClose");
+    player.Wait(Showing("OK"));
+    player.Game().LimitFileSize(kNearlyFull);
+    EXPECT_THAT([&] { player.TapAll({Showing("OK"), "GotoMainMenu"}); }, kGameEnded);
+    const std::vector<std::filesystem::path> left = UnfinishedWrites();
+    ASSERT_THAT(left, testing::SizeIs(1));
+    EXPECT_EQ(*left[0].begin(), "files");
+    player.KillAndRestart();
+    player.Wait(Showing("OK"));
+    EXPECT_THAT(UnfinishedWrites(), IsEmpty());
+    player.TapAll({Showing("OK"), "GotoMainMenu"});
+    player.Fill("m_EditName", "無事な人");
+    player.TapAll({"m_Toggle", "PushButtonStart"});
+    player.WaitForMenu();
+}
+
+TEST_F(DiskTrouble, AWriteThatTheDeviceRefusesIsNamedAsTheCause) {
     const auto before = std::signal(SIGXFSZ, SIG_IGN);
     player.Restart();
     std::signal(SIGXFSZ, before);
@@ -59,11 +85,17 @@ TEST_F(DiskTrouble, WritesFailForAWhile) {
     player.Wait("PushButtonClose");
     player.Game().LimitFileSize(kFull);
     player.Tap("PushButtonClose");
-    player.Wait(Showing("通信エラー"));
+    player.Wait(Showing(kCannotWrite));
+    player.Game().LimitFileSize(RLIM_INFINITY);
+    player.Do(fmt::format("refuse-writes {}", ENOSPC));
+    player.Acknowledge(kCannotWrite);
+    player.Wait(Showing(kDiskFull));
+    player.Look("disk_full");
+    player.Do("refuse-writes 0");
     player.Game().LimitFileSize(kNearlyFull);
-    player.Acknowledge("通信エラー");
+    player.Acknowledge(kDiskFull);
     player.Tap(Showing("OK"));
-    player.Wait(Showing("通信エラー"));
+    player.Wait(Showing(kCannotWrite));
     player.Game().LimitFileSize(RLIM_INFINITY);
     player.TapAll({Showing("OK"), "GotoMainMenu"});
     player.Fill("m_EditName", "無事な人");

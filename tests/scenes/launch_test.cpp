@@ -30,6 +30,31 @@ TEST(Launch, BadInputEndsWithOneClearLine) {
     }
 }
 
+TEST(Launch, ADataFolderThatCannotBeReadIsNamedAndOneThatTakesNoWritesIsUsedAsItIs) {
+    namespace fs = std::filesystem;
+    const TempDir top;
+    const fs::path unreadable = top / "unreadable", readOnly = top / "read-only";
+    fs::create_directory(unreadable);
+    fs::create_directory(readOnly);
+    fs::permissions(top.Path(), fs::perms(0711));
+    fs::permissions(unreadable, fs::perms::none);
+    fs::permissions(readOnly, fs::perms(0555));
+
+    for (const char* ask : {"--devtools", "--print-local-server-folder"}) {
+        Program program("brix-drive", {"--data", unreadable, ask}, true, true);
+        EXPECT_THAT(program.ReadLine(), HasSubstr("folder " + unreadable.string() + ": Permission denied")) << ask;
+        EXPECT_EQ(program.Finish(), 1);
+    }
+    Program program("brix-drive", {"--data", readOnly}, true, true);
+    program.WriteLine("frames 1");
+    std::string line;
+    while (!(line = program.ReadLine()).starts_with('{') && program.HasOutput()) continue;
+    EXPECT_EQ(line, R"({"ok":true})");
+    EXPECT_EQ(program.Finish(), 0);
+    EXPECT_TRUE(fs::is_empty(readOnly));
+    fs::permissions(unreadable, fs::perms::owner_all);
+}
+
 TEST(Launch, ALocalServerIsWantedUnlessAnotherIsNamed) {
     const TempDir plain, configured;
     std::ofstream(configured / "settings.toml") << "server.url = 'https://example.org/brixsrv/'\n";

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <grp.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -11,7 +12,13 @@
 
 #include "engine/core/paths.h"
 
-Program::Program(const std::string& name, std::vector<std::string> arguments, bool readErrorsToo) {
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+}  // namespace
+
+Program::Program(const std::string& name, std::vector<std::string> arguments, bool readErrorsToo, bool unprivileged) {
     arguments.insert(arguments.begin(), engine::Paths::Programs() / name);
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -28,6 +35,9 @@ Program::Program(const std::string& name, std::vector<std::string> arguments, bo
         dup2(ends[1], STDIN_FILENO);
         dup2(ends[1], STDOUT_FILENO);
         if (readErrorsToo) dup2(ends[1], STDERR_FILENO);
+        if (unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(126);
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -9,8 +9,10 @@
 /// One of the built programs, running beside the test. It is killed when this is destroyed, or the test dies.
 class Program {
 public:
-    /// `name` is a program in the build's bin folder, or an absolute path.
-    Program(const std::string& name, std::vector<std::string> arguments, bool readErrorsToo = false);
+    /// `name` is a program in the build's bin folder, or an absolute path. An unprivileged one runs as nobody when the
+    /// tests run as root, so that the permissions of files hold for it.
+    Program(const std::string& name, std::vector<std::string> arguments, bool readErrorsToo = false,
+            bool unprivileged = false);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -2,13 +2,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -16,6 +15,9 @@ namespace {
 
 /// Names a write's temporary file, in the folder of the file it replaces.
 constexpr std::string_view kUnfinishedWrite = ".writing-";
+
+/// The error number of the last write that failed, and the one that tests make every write fail with.
+Global<int> g_refused, g_refusedForTesting;
 
 struct Descriptor {
     explicit Descriptor(int opened) : fd(opened) {}
@@ -59,17 +61,21 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, unsigned mode) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(folder, reportedByOpen);
-
     std::string temporary = (folder / (std::string(kUnfinishedWrite) + "XXXXXX")).string();
-    const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
-    // Held until the file is closed, so that the temporary is not taken for one that a killed process left.
-    if (file.fd >= 0) flock(file.fd, LOCK_EX);
-    if (file.fd < 0 || fchmod(file.fd, mode) != 0 || !WriteAll(file.fd, bytes) || fsync(file.fd) != 0 ||
-        rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("Cannot write {}: {}", path.string(), std::string(std::strerror(errno)));
-        if (file.fd >= 0) unlink(temporary.c_str());
+    std::error_code error;
+    if (*g_refusedForTesting) {
+        error.assign(*g_refusedForTesting, std::generic_category());
+    } else if (std::filesystem::create_directories(folder, error); !error) {
+        const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
+        if (file.fd < 0 || fchmod(file.fd, mode) != 0 || !WriteAll(file.fd, bytes) || fsync(file.fd) != 0 ||
+            rename(temporary.c_str(), path.c_str()) != 0) {
+            error.assign(errno, std::generic_category());
+            if (file.fd >= 0) unlink(temporary.c_str());
+        }
+    }
+    if (error) {
+        Log::Error("Cannot write {}: {}", path.string(), error.message());
+        NoteRefusedWrite(error.value());
         return false;
     }
 
@@ -79,17 +85,34 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
-void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+void RemoveUnfinishedWrites(const std::filesystem::path& folder, bool subfolders) {
+    const auto removeUnfinished = [](const std::filesystem::directory_entry& entry) {
+        std::error_code error;
+        if (entry.path().filename().string().starts_with(kUnfinishedWrite) && !entry.is_directory(error) &&
+            std::filesystem::remove(entry.path(), error))
+            Log::Info("Removed {}, which an interrupted write left behind", entry.path().string());
+    };
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::filesystem::path& path = entry->path();
-        if (!path.filename().string().starts_with(kUnfinishedWrite)) continue;
-        const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-        if (file.fd >= 0 && flock(file.fd, LOCK_EX | LOCK_NB) == 0 && unlink(path.c_str()) == 0)
-            Log::Info("Removed {}, which an interrupted write left behind", path.string());
+    if (subfolders) {
+        // A folder that cannot be read has nothing of ours in it; links are not followed.
+        constexpr auto kOptions = std::filesystem::directory_options::skip_permission_denied;
+        for (std::filesystem::recursive_directory_iterator entry(folder, kOptions, error), end; !error && entry != end;
+             entry.increment(error))
+            removeUnfinished(*entry);
+    } else {
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error))
+            removeUnfinished(*entry);
     }
 }
+
+int RefusedWrite() { return *g_refused; }
+
+void ForgetRefusedWrite() { *g_refused = 0; }
+
+void NoteRefusedWrite(int error) { *g_refused = error; }
+
+void RefuseWritesForTesting(int error) { *g_refusedForTesting = error; }
 
 std::optional<std::filesystem::path> FileInside(const std::filesystem::path& folder, std::string_view name) {
     const std::filesystem::path relative = std::filesystem::path(name).lexically_normal();

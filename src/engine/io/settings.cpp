@@ -54,7 +54,12 @@ void Read(const std::filesystem::path& file, Values& values) {
 void Settings::Load(const std::filesystem::path& defaultsFile, const std::filesystem::path& userFile) {
     Values values;
     Read(defaultsFile, values);
-    if (std::error_code error; std::filesystem::exists(userFile, error) || error) Read(userFile, values);
+    std::error_code error;
+    const bool exists = std::filesystem::exists(userFile, error);
+    if (error)
+        throw std::runtime_error(
+            fmt::format("cannot read the folder {}: {}", userFile.parent_path().string(), error.message()));
+    if (exists) Read(userFile, values);
     *g_values = std::move(values);
 }
 

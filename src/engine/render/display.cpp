@@ -83,6 +83,10 @@ void Display::Open(const DisplayOptions& options) {
     *g_screen = {options.size, std::move(device)};
 }
 
+void Display::ShowMessage(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 glm::ivec2 Display::Size() { return g_screen->size; }
 
 glm::ivec2 Display::WindowSize() {

@@ -26,6 +26,9 @@ public:
     /// Stays open until the application ends. Throws std::runtime_error with one line for the user when there is no
     /// display or the font is missing.
     static void Open(const DisplayOptions& options);
+    /// Shows a message in a box of the system's own, with no window of the application's, and returns when the
+    /// player has closed it. Does nothing where there is no display.
+    static void ShowMessage(const std::string& title, const std::string& message);
 
     static glm::ivec2 Size();
     static glm::ivec2 WindowSize();

@@ -1,6 +1,9 @@
 // TitleManager: the start-up's download, and the dialogs around it.
 
+#include <cerrno>
+
 #include "app/dialogs/dialog_manager.h"
+#include "engine/io/file.h"
 #include "resman/asset_load_manager.h"
 #include "resman/resource_downloader.h"
 #include "shell/title/title_manager.h"
@@ -67,6 +70,7 @@ Task TitleManager::ConfirmDownload(int64_t _bytes) {
 Task TitleManager::Repeat(Phase _phase, void (*_showIndicator)()) {
     for (;;) {
         m_IsDone = false;
+        ForgetRefusedWrite();
         co_await _phase([this](bool result) { OnPhaseFinished(result); });
         if (m_IsDone) co_return;
         co_await DisplayErrorDialog();
@@ -75,6 +79,15 @@ Task TitleManager::Repeat(Phase _phase, void (*_showIndicator)()) {
 }
 
 Task TitleManager::DisplayErrorDialog() {
-    DialogManager::StartDialogCommon("通信エラー", {}, "OK");
+    // A phase fails as surely when the device refuses its files as when the network does, and only one can be mended
+    // by waiting for a connection.
+    const int refusal = RefusedWrite();
+    if (refusal == ENOSPC || refusal == EDQUOT)
+        DialogManager::StartDialogCommon("端末の空き容量が足りないため、データを保存できませんでした。", {}, "OK");
+    else if (refusal != 0)
+        DialogManager::StartDialogCommon("データフォルダーに書き込めないため、データを保存できませんでした。", {},
+                                         "OK");
+    else
+        DialogManager::StartDialogCommon("通信エラー", {}, "OK");
     co_await WaitUntil(DialogManager::IsClose);
 }

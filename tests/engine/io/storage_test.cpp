@@ -1,8 +1,8 @@
 #include <csignal>
+#include <set>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,11 +73,19 @@ TEST_F(Storage, ASaveThatBreaksOffKeepsTheOldFileAndCanBeRepeated) {
     std::signal(SIGXFSZ, handler);
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(RefusedWrite(), EFBIG);
+    RefuseWritesForTesting(ENOSPC);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(RefusedWrite(), ENOSPC);
+    EXPECT_EQ(log.Errors().size(), 2u);
     EXPECT_EQ(ReadFile(file), R"({"key":"old"})");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+
+    RefuseWritesForTesting(0);
+    ForgetRefusedWrite();
     EXPECT_TRUE(Preferences::Save());
     EXPECT_GT(fs::file_size(file), 1000u);
+    EXPECT_EQ(RefusedWrite(), 0);
 }
 
 TEST_F(Storage, ASaveKilledHalfWayLeavesATemporaryThatTheNextOpenRemoves) {
@@ -85,11 +93,6 @@ TEST_F(Storage, ASaveKilledHalfWayLeavesATemporaryThatTheNextOpenRemoves) {
     Preferences::SetString("uuid", "old");
     ASSERT_TRUE(Preferences::Save());
     Preferences::SetString("uuid", std::string(1000, 'x'));
-    // A write that is under way holds its temporary.
-    const fs::path live = file.parent_path() / ".writing-live";
-    ASSERT_TRUE(WriteFileAtomically(live, ""));
-    const int held = open(live.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
 
     if (const pid_t child = fork(); child == 0) {
         // The file size limit kills the process inside its write.
@@ -104,14 +107,30 @@ TEST_F(Storage, ASaveKilledHalfWayLeavesATemporaryThatTheNextOpenRemoves) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 2);
 
     Preferences::Open(file);
     EXPECT_EQ(Preferences::GetString("uuid"), "old");
-    std::vector<fs::path> left;
-    for (const auto& entry : fs::directory_iterator(file.parent_path())) left.push_back(entry.path());
-    EXPECT_THAT(left, testing::UnorderedElementsAre(file, live));
-    close(held);
+    EXPECT_THAT(std::vector(fs::directory_iterator(file.parent_path()), {}), testing::ElementsAre(file));
+}
+
+TEST_F(Storage, UnfinishedWritesGoFromAFolderOrFromAllBelowIt) {
+    const fs::path top = folder / "top", kept = top / "sub/kept", ownFolder = top / ".writing-folder";
+    for (const fs::path& path : {top / ".writing-1", top / "sub/.writing-2", top / "sub/deeper/.writing-3", kept})
+        ASSERT_TRUE(WriteFileAtomically(path, ""));
+    fs::create_directories(ownFolder);
+    const auto left = [&] {
+        std::set<fs::path> paths;
+        for (const auto& entry : fs::recursive_directory_iterator(top))
+            if (!entry.is_directory()) paths.insert(entry.path());
+        return paths;
+    };
+
+    RemoveUnfinishedWrites(top);
+    EXPECT_EQ(left(), (std::set{top / "sub/.writing-2", top / "sub/deeper/.writing-3", kept}));
+    RemoveUnfinishedWrites(top, true);
+    EXPECT_EQ(left(), std::set{kept});
+    EXPECT_TRUE(fs::is_directory(ownFolder));
 }
 
 TEST_F(Storage, UnreadablePreferencesAreSetAsideAndNeverOverwritten) {
