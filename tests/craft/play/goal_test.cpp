@@ -78,6 +78,7 @@ const Rule kRules[] = {
     {"OtherWall", Targets(2, 0), {LEFT}, false},
     {"NoTargets", {PartOf("plain", "1", {0, -3})}, {}, false},
     {"MoreThanEnough", Targets(3, 1), {BOTTOM, TOUCH, 2}, true},
+    {"JustEnough", Targets(2, 1), {BOTTOM, TOUCH, 2}, true},
     {"TooFew", Targets(1, 2), {BOTTOM, TOUCH, 2}, false},
     {"Exactly", Targets(2, 1), {BOTTOM, TOUCH, 2, true}, true},
     {"TooMany", Targets(3, 0), {BOTTOM, TOUCH, 2, true}, false},
