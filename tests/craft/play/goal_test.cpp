@@ -202,6 +202,19 @@ TEST_F(GoalRules, ALineLeavesTheGoalByFallingButNotByARetry) {
     }
 }
 
+TEST_F(GoalRules, ALineThatARetryTakesOffAGoalWallDoesNotCountAsLeaving) {
+    for (const auto condition : {LEAVE, LEAVE_CONTINUE}) {
+        Start({}, {.condition = condition, .byLines = true});
+        driver->Stroke({{-0.5f, -4.6f}, {0.5f, -4.6f}});
+        Frames(30);
+        ASSERT_FALSE(IsPlayCleared() || IsCounting());
+        driver->Tap("PushButtonRetry");
+        Frames(5);
+        ASSERT_FALSE(IsPlayCleared() || IsCounting()) << static_cast<int>(condition);
+        BackToEditor();
+    }
+}
+
 TEST_F(GoalRules, LeavingDuringTheBannerRebuildsTheEditorOnlyOnce) {
     Start(Targets(1, 0), {});
     driver->RunUntil(IsPlayCleared);
