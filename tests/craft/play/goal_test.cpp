@@ -78,6 +78,7 @@ const Rule kRules[] = {
     {"OtherWall", Targets(2, 0), {LEFT}, false},
     {"NoTargets", {PartOf("plain", "1", {0, -3})}, {}, false},
     {"MoreThanEnough", Targets(3, 1), {BOTTOM, TOUCH, 2}, true},
+    {"JustEnough", Targets(2, 1), {BOTTOM, TOUCH, 2}, true},
     {"TooFew", Targets(1, 2), {BOTTOM, TOUCH, 2}, false},
     {"Exactly", Targets(2, 1), {BOTTOM, TOUCH, 2, true}, true},
     {"TooMany", Targets(3, 0), {BOTTOM, TOUCH, 2, true}, false},
@@ -198,6 +199,19 @@ TEST_F(GoalRules, ALineLeavesTheGoalByFallingButNotByARetry) {
         } else {
             BackToEditor();
         }
+    }
+}
+
+TEST_F(GoalRules, ALineThatARetryTakesOffAGoalWallDoesNotCountAsLeaving) {
+    for (const auto condition : {LEAVE, LEAVE_CONTINUE}) {
+        Start({}, {.condition = condition, .byLines = true});
+        driver->Stroke({{-0.5f, -4.6f}, {0.5f, -4.6f}});
+        Frames(30);
+        ASSERT_FALSE(IsPlayCleared() || IsCounting());
+        driver->Tap("PushButtonRetry");
+        Frames(5);
+        ASSERT_FALSE(IsPlayCleared() || IsCounting()) << static_cast<int>(condition);
+        BackToEditor();
     }
 }
 

@@ -99,6 +99,17 @@ TEST_F(PlayScene, AFirstClearIsStoredWithThumbnailsOfTheUntouchedCraft) {
     EXPECT_GT(ball.r, empty.r + 10) << "the ball is back on its ledge";
 }
 
+TEST_F(PlayScene, ARetryTappedAsTheBannerEndsDoesNotLoseTheClear) {
+    Store(Puzzle());
+    Enter();
+    Solve();
+    driver->Down(0, driver->Aim("PushRetry"));
+    driver->RunUntil([] { return CraftStateManager::PlayMode() == PLAY_MODE::CHANGE; }, "the banner's end");
+    driver->Up(0);
+    DismissToMenu("クリア情報を更新しました");
+    EXPECT_TRUE(Stored()->IsCleared());
+}
+
 TEST_F(PlayScene, ACraftThatClearsByItselfIsNotClearedAgainForItsThumbnails) {
     Store(CraftOf({PartOf("ball", "2", {0, -4.4f}).Target()}, Goal().AsJson()));
     Enter();

@@ -35,7 +35,9 @@ void HPObjectUI::UpdateHPGauge(float _ratio) {
 }
 
 void HPObjectUI::ShowDamageDisplay(float _damage, Vec2 _point) {
-    const Ref<Object> copy = damageDisplay->object()->Copy(object()->Parent());
+    // Beside the object that holds the display, whose death fade would otherwise take the killing blow's number along.
+    const Ref<Object> holder = object()->Parent();
+    const Ref<Object> copy = damageDisplay->object()->Copy(holder ? holder->Parent() : nullptr);
     copy->SetWorldPose({_point, 0}, {});
     copy->SetActive(true);
 

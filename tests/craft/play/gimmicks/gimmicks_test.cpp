@@ -128,6 +128,20 @@ TEST_F(Gimmicks, HitsAreLimitedSpacedAndShown) {
     EXPECT_EQ(In<HPObjectUI>("block")->gauge->LocalScale().x, 0);
 }
 
+TEST_F(Gimmicks, TheKillingBlowsNumberRisesBesideTheEggAndDoesNotFadeWithIt) {
+    StartAndWait({PartOf("egg", kEgg, {0, -2})});
+    const Ref<HPObject> egg = In<HPObject>("egg");
+    Frames(15);
+    egg->Damage(1000, {0.5f, -1});
+    Frames(6);
+    ASSERT_TRUE(egg->IsDead());
+    const auto numbers = Driver::FindAll("Damage");
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers.front()->Parent()->Path(), "PartsManager/egg");
+    EXPECT_LT(In<SpriteRenderer>("egg")->color.a, 0.6f);
+    EXPECT_GT(numbers.front()->GetInChildren<SpriteRenderer>()->color.a, 0.8f);
+}
+
 TEST_F(Gimmicks, AHeavyLineBreaksABlockAndRetryMendsIt) {
     StartAndWait({PartOf("block", kBlock, {0, -2}).Fixed(),
                   PartOf::Group("group", {4, 0}, {PartOf("member", kBlock), PartOf("plain", "1", {1, 0})}).Fixed()});
