@@ -133,12 +133,22 @@ TEST_F(AssetLoading, AModelGetsArtFromItsDependencyAndFailsWithoutIt) {
     ExpectError("DEPENDENCY FILES(S) NOT FOUND");
 }
 
-TEST_F(AssetLoading, TheManifestsLowerCaseNamesFindADependencyWhosePathHasCapitals) {
+TEST_F(AssetLoading, TheManifestsLowerCaseNamesMatchPathsWithCapitals) {
+    const auto capitalise = [&](std::string& path, const std::string& capitals) {
+        const std::filesystem::path root = options.data / "files";
+        std::filesystem::create_directory(root / std::filesystem::path(capitals).parent_path());
+        std::filesystem::rename(root / path, root / capitals);
+        path = capitals;
+    };
+    // The manifest's names find the records of the dependencies...
     const auto art = *std::ranges::find(manager->AssetBundleFileList, "sprite/art.spr", &AssetInformation::assetPath);
-    art->assetPath = "Sprite/Art.spr";
-    std::filesystem::create_directory(options.data / "files/Sprite");
-    std::filesystem::rename(options.data / "files/sprite/art.spr", options.data / "files/Sprite/Art.spr");
+    capitalise(art->assetPath, "Sprite/Art.spr");
     EXPECT_EQ(ResultOf(Model(kGearWithSharedHub)), NONE);
+
+    // ...and the model's own path finds its entry in the manifest.
+    AssetInformation gear = Model(kGearWithSharedHub);
+    capitalise(gear.assetPath, "CraftParts/80.parts");
+    EXPECT_EQ(ResultOf(gear), NONE);
 }
 
 TEST_F(AssetLoading, ASoundLoadsFromThePackage) {

@@ -336,6 +336,8 @@ TEST_F(ContentDownload, ACutArchiveAnUnwritableFileOrAnEscapingPathFailsItsJob) 
 
     EditRecord(kTrack, [](auto& record) { record.assetPath = "../" + kTrack; });
     EXPECT_FALSE(Start());
+    EXPECT_THAT(log.Errors(), Contains("../" + kTrack + " is outside the download root").Times(1));
+    ExpectError("outside the download root");
     EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kList, kManifest));
     EXPECT_FALSE(exists(options.data / kTrack));
 }

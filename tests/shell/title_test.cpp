@@ -88,7 +88,7 @@ TEST_F(TitleTest, AnUpdateCanBePutOffAndAFailedDownloadIsRepeated) {
 
 TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccount) {
     // A device that has issued a code gives up the account that the code is for. Only a server that answered is asked
-    // again at the next start.
+    // again at the next start. In maintenance the notice ends the app, and that next start is the player's own.
     const struct {
         const char* device;
         bool hasIssued;
@@ -96,6 +96,7 @@ TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccount) {
         bool isAskedAgain;
     } cases[] = {{"new", false, Failure(20002), true},
                  {"issuer", true, Failure(20002), true},
+                 {"maintenance", false, Failure(20001), true},
                  {"offline", false, FakeServer::kCutOff, false}};
     for (const auto& [device, hasIssued, finishing, isAskedAgain] : cases) {
         SCOPED_TRACE(device);
@@ -104,9 +105,10 @@ TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccount) {
             Identity::SetIdentity(3, "old secret", "003");
             GameData::SetTransferId("ISSUED");
         }
-        Script script{Failure(20000), kIdentity, finishing};
-        for (const std::string& answer : Answers()) script.push_back(answer);
-        if (isAskedAgain) script.insert(script.end() - 2, Ok());
+        const bool isMaintenance = finishing == Failure(20001);
+        Script script{Failure(20000), kIdentity, finishing}, startUp = Answers();
+        if (isAskedAgain) startUp.insert(startUp.end() - 2, Ok());
+        if (!isMaintenance) script.insert(script.end(), startUp.begin(), startUp.end());
         const size_t earlier = UseFakeServer().Requests().size();
         const FakeServer& fake = StartWith(script);
 
@@ -114,6 +116,13 @@ TEST_F(TitleTest, ATakeOverThatCouldNotBeFinishedKeepsTheAccount) {
         driver->Wait(Showing("無効な引き継ぎコードです"));
         driver->Tap(Showing("とじる"));
         SendCode();
+        if (isMaintenance) {
+            driver->Wait(Showing("申し訳ありません。\n現在サーバーメンテナンス中です。"));
+            driver->Tap(Showing("OK"));
+            driver->RunUntil(Scenes::IsQuitting);
+            Restart();
+            StartWith(startUp);
+        }
         driver->Tap(Showing("OK"));
         driver->Tap("GotoMainMenu");
         driver->Wait("m_PageCraft");

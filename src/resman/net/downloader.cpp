@@ -58,8 +58,12 @@ void Downloader::Advance(const std::shared_ptr<DownloadQueue>& job) {
 
 void Downloader::Request(DownloadQueue& job) {
     if (!job.Information) return InvokeOnDownloadFailed(job, FAILED);
-    // This throws for a path outside the download root, before the server is asked for it.
-    AssetUtil::GetDownloadedAssetPath(*job.Information);
+    try {
+        // A path outside the download root is refused before the server is asked for it, and says why.
+        AssetUtil::GetDownloadedAssetPath(*job.Information);
+    } catch (const std::runtime_error& error) {
+        return InvokeOnDownloadFailed(job, FAILED, error.what());
+    }
     job.www = HttpRequest::Get(job.Url());
     job.received = 0;
     job.silence = {};
