@@ -9,8 +9,8 @@ using testing::IsEmpty;
 
 /// Room for the preferences and the asset list but not for all the content, and room for none of them.
 constexpr rlim_t kNearlyFull = 200'000, kFull = 50;
-constexpr char kCannotWrite[] = "データフォルダーに書き込めないため、データを保存できませんでした。";
-constexpr char kDiskFull[] = "端末の空き容量が足りないため、データを保存できませんでした。";
+constexpr char kCannotWrite[] = "データフォルダーに書き込めないため、\nデータを保存できませんでした。";
+constexpr char kDiskFull[] = "端末の空き容量が足りないため、\nデータを保存できませんでした。";
 
 const auto kGameEnded = testing::ThrowsMessage<DriveError>(testing::HasSubstr("the game has ended"));
 
@@ -87,11 +87,12 @@ TEST_F(DiskTrouble, AWriteThatTheDeviceRefusesIsNamedAsTheCause) {
     player.Tap("PushButtonClose");
     player.Wait(Showing(kCannotWrite));
     player.Game().LimitFileSize(RLIM_INFINITY);
+    player.Look("cannot_write");
     player.Do(fmt::format("refuse-writes {}", ENOSPC));
     player.Acknowledge(kCannotWrite);
     player.Wait(Showing(kDiskFull));
-    player.Look("disk_full");
     player.Do("refuse-writes 0");
+    player.Look("disk_full");
     player.Game().LimitFileSize(kNearlyFull);
     player.Acknowledge(kDiskFull);
     player.Tap(Showing("OK"));

@@ -83,9 +83,9 @@ Task TitleManager::DisplayErrorDialog() {
     // by waiting for a connection.
     const int refusal = RefusedWrite();
     if (refusal == ENOSPC || refusal == EDQUOT)
-        DialogManager::StartDialogCommon("端末の空き容量が足りないため、データを保存できませんでした。", {}, "OK");
+        DialogManager::StartDialogCommon("端末の空き容量が足りないため、\nデータを保存できませんでした。", {}, "OK");
     else if (refusal != 0)
-        DialogManager::StartDialogCommon("データフォルダーに書き込めないため、データを保存できませんでした。", {},
+        DialogManager::StartDialogCommon("データフォルダーに書き込めないため、\nデータを保存できませんでした。", {},
                                          "OK");
     else
         DialogManager::StartDialogCommon("通信エラー", {}, "OK");
