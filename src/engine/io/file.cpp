@@ -86,24 +86,21 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 void RemoveUnfinishedWrites(const std::filesystem::path& folder, bool subfolders) {
-    const auto removeUnfinished = [](const std::filesystem::directory_entry& entry) {
-        std::error_code error;
-        if (entry.path().filename().string().starts_with(kUnfinishedWrite) && !entry.is_directory(error) &&
-            std::filesystem::remove(entry.path(), error))
-            Log::Info("Removed {}, which an interrupted write left behind", entry.path().string());
-    };
     std::error_code error;
-    if (subfolders) {
-        // A folder that cannot be read has nothing of ours in it; links are not followed.
-        constexpr auto kOptions = std::filesystem::directory_options::skip_permission_denied;
-        for (std::filesystem::recursive_directory_iterator entry(folder, kOptions, error), end; !error && entry != end;
-             entry.increment(error))
-            removeUnfinished(*entry);
-    } else {
-        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-             entry.increment(error))
-            removeUnfinished(*entry);
-    }
+    const auto removeFrom = [&error](auto entry) {
+        for (decltype(entry) end; !error && entry != end; entry.increment(error)) {
+            std::error_code ignored;
+            if (entry->path().filename().string().starts_with(kUnfinishedWrite) && !entry->is_directory(ignored) &&
+                std::filesystem::remove(entry->path(), ignored))
+                Log::Info("Removed {}, which an interrupted write left behind", entry->path().string());
+        }
+    };
+    // A folder that cannot be read has nothing of ours in it; links are not followed.
+    constexpr auto kOptions = std::filesystem::directory_options::skip_permission_denied;
+    if (subfolders)
+        removeFrom(std::filesystem::recursive_directory_iterator(folder, kOptions, error));
+    else
+        removeFrom(std::filesystem::directory_iterator(folder, kOptions, error));
 }
 
 int RefusedWrite() { return *g_refused; }

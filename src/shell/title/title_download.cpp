@@ -82,12 +82,10 @@ Task TitleManager::DisplayErrorDialog() {
     // A phase fails as surely when the device refuses its files as when the network does, and only one can be mended
     // by waiting for a connection.
     const int refusal = RefusedWrite();
-    if (refusal == ENOSPC || refusal == EDQUOT)
-        DialogManager::StartDialogCommon("端末の空き容量が足りないため、\nデータを保存できませんでした。", {}, "OK");
-    else if (refusal != 0)
-        DialogManager::StartDialogCommon("データフォルダーに書き込めないため、\nデータを保存できませんでした。", {},
-                                         "OK");
-    else
-        DialogManager::StartDialogCommon("通信エラー", {}, "OK");
+    const char* message = refusal == ENOSPC || refusal == EDQUOT
+                              ? "端末の空き容量が足りないため、\nデータを保存できませんでした。"
+                          : refusal != 0 ? "データフォルダーに書き込めないため、\nデータを保存できませんでした。"
+                                         : "通信エラー";
+    DialogManager::StartDialogCommon(message, {}, "OK");
     co_await WaitUntil(DialogManager::IsClose);
 }
