@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -17,6 +18,7 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 constexpr long kDay = 24L * 60 * 60;
 constexpr long kLifetime = kDay * 365 * 20;
+constexpr std::string_view kTemporary = ".XXXXXX";
 
 bool AddExtension(X509* certificate, int id, const char* value) {
     const Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value), X509_EXTENSION_free);
@@ -39,32 +41,66 @@ bool FillAndSign(X509* certificate, EVP_PKEY* key) {
            X509_sign(certificate, key, EVP_sha256());
 }
 
-/// The file appears whole or not at all, and only its owner can read it.
-void WriteWhole(const std::filesystem::path& path, const std::function<int(std::FILE*)>& write) {
-    std::string temporary = path.string() + ".XXXXXX";
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fdopen(mkstemp(temporary.data()), "w"), std::fclose);
-    if (!file || !write(file.get()) || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+/// Writes the file whole beside its place, where only its owner can read it, and gives the temporary's name.
+std::filesystem::path WriteBeside(const std::filesystem::path& path, const std::function<int(std::FILE*)>& write) {
+    std::string temporary = path.string() + std::string(kTemporary);
+    const File file(fdopen(mkstemp(temporary.data()), "w"), std::fclose);
+    if (!file || !write(file.get()) || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
+        if (file) std::filesystem::remove(temporary);
         throw std::runtime_error("cannot write " + path.string());
-    std::filesystem::rename(temporary, path);
+    }
+    return temporary;
+}
+
+/// Removes the temporaries of writes that a kill cut short.
+void RemoveUnfinishedWrites(const CertificateFiles& files) {
+    for (const auto& entry : std::filesystem::directory_iterator(files.key.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        for (const auto& file : {files.key, files.certificate})
+            if (name.size() == file.filename().string().size() + kTemporary.size() &&
+                name.starts_with(file.filename().string() + '.'))
+                std::filesystem::remove(entry.path());
+    }
+}
+
+/// Whether both files are there and the certificate is that of the key.
+bool ArePair(const CertificateFiles& files) {
+    const File keyFile(std::fopen(files.key.c_str(), "r"), std::fclose),
+        certificateFile(std::fopen(files.certificate.c_str(), "r"), std::fclose);
+    if (!keyFile || !certificateFile) return false;
+    const Owned<EVP_PKEY> key(PEM_read_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    const Owned<X509> certificate(PEM_read_X509(certificateFile.get(), nullptr, nullptr, nullptr), X509_free);
+    return key && certificate && X509_check_private_key(certificate.get(), key.get()) == 1;
 }
 
 }  // namespace
 
 CertificateFiles EnsureCertificate(const std::filesystem::path& folder) {
     const CertificateFiles files{folder / "cert.pem", folder / "key.pem"};
-    if (exists(files.certificate) && exists(files.key)) return files;
+    RemoveUnfinishedWrites(files);
+    // A certificate and a key that do not belong together, or one without the other, are made anew.
+    if (ArePair(files)) return files;
 
     const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const Owned<X509> certificate(X509_new(), X509_free);
     if (!key || !certificate || !FillAndSign(certificate.get(), key.get()))
         throw std::runtime_error("cannot make a certificate");
 
-    // A crash between the two files must not leave the new key beside an old certificate.
-    remove(files.certificate);
-    WriteWhole(files.key, [&](std::FILE* file) {
+    // Both are written whole before either takes its place, so that a kill can part them only between two renames.
+    const std::filesystem::path newKey = WriteBeside(files.key, [&](std::FILE* file) {
         return PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
     });
-    WriteWhole(files.certificate, [&](std::FILE* file) { return PEM_write_X509(file, certificate.get()); });
+    try {
+        const std::filesystem::path newCertificate =
+            WriteBeside(files.certificate, [&](std::FILE* file) { return PEM_write_X509(file, certificate.get()); });
+        std::filesystem::rename(newKey, files.key);
+        std::filesystem::rename(newCertificate, files.certificate);
+    } catch (...) {
+        std::filesystem::remove(newKey);
+        throw;
+    }
     return files;
 }
 

@@ -2,10 +2,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "server/api/api.h"
 #include "server/certificate.h"
@@ -17,16 +22,36 @@ namespace {
 namespace fs = std::filesystem;
 using namespace server;
 
+/// Ends the program with its own status, which the game waits out when it starts a server on its data folder.
+struct FolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+    static constexpr int kStatus = 3;
+};
+
 struct Options {
     fs::path data;
     int port = 8443;
     bool maintenance = false;
 };
 
+/// Holds the folder for this process alone, so that two servers never share a database or make its certificate at
+/// once. The lock is the folder's own descriptor, kept open until the process ends in whatever way.
+void HoldFolder(const fs::path& folder) {
+    const auto refuse = [&](int error) {
+        throw std::system_error(error, std::generic_category(), "cannot use the folder " + folder.string());
+    };
+    if (std::error_code error; !fs::create_directories(folder, error) && error) refuse(error.value());
+    const int lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) refuse(errno);
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) throw FolderInUse("another brix-server is using the folder " + folder.string());
+    refuse(errno);
+}
+
 void Serve(const Options& options) {
     const fs::path build = fs::canonical("/proc/self/exe").parent_path().parent_path();
     umask(S_IRWXG | S_IRWXO);
-    fs::create_directories(options.data);
+    HoldFolder(options.data);
 
     Database database(options.data / "brix.sqlite");
     CreateTables(database);
@@ -67,6 +92,9 @@ int main(int argc, char** argv) try {
     }
     Serve(options);
     return EXIT_SUCCESS;
+} catch (const FolderInUse& refusal) {
+    std::fprintf(stderr, "brix-server: %s\n", refusal.what());
+    return FolderInUse::kStatus;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "brix-server: %s\n", error.what());
     return EXIT_FAILURE;

@@ -53,26 +53,23 @@ int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
         ->type_name("WxH");
     line.add_flag("--fullscreen", options.display.fullscreen, "Fill the screen");
     line.add_flag("--devtools", options.devtools, "Show the gimmick editor and the debug panel in the editor");
-
-    // For run.sh, which so need not understand options and settings itself.
-    const auto* asksForServerFolder = line.add_flag("--print-local-server-folder")->group("");
     line.get_option("--server")->take_last();
     line.get_option("--ca")->take_last();
 
     try {
         line.parse(argc, argv);
-        if (*asksForServerFolder) {
-            fmt::print("{}", LocalServerFolder(options).string());
-        } else {
-            // Before the window opens, so that a second game on the same folder shows none.
-            OpenGameData(options);
-            run(options);
-        }
+        // Before the window opens, so that a second game on the same folder shows none, and starts no server.
+        OpenGameData(options);
+        StartLocalServer();
+        run(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return line.exit(request);
     } catch (const engine::FolderInUse& refusal) {
         RefuseHeldFolder(refusal.folder, mode);
+        return EXIT_FAILURE;
+    } catch (const LocalServerFailed& failure) {
+        fmt::print(stderr, "brix: the local server did not start: {}\n", failure.what());
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "brix: {}\n", error.what());

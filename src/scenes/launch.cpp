@@ -1,6 +1,9 @@
 #include "scenes/launch.h"
 
+#include <thread>
+
 #include "engine/core/paths.h"
+#include "engine/io/companion.h"
 #include "engine/io/file.h"
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
@@ -12,6 +15,13 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
+/// It answers within a second, but a machine that starts much else at once may keep it waiting.
+constexpr auto kLocalServerPatience = 5s;
+/// brix-server's exit status when another server holds its folder.
+constexpr int kServerFolderInUse = 3;
+
 void LoadSettings(const GameOptions& options) {
     Settings::Load(Paths::Assets() / "settings.toml", options.data / "settings.toml");
     if (!options.server.empty()) Settings::Set("server.url", options.server);
@@ -20,11 +30,6 @@ void LoadSettings(const GameOptions& options) {
 }
 
 }  // namespace
-
-std::filesystem::path LocalServerFolder(const GameOptions& options) {
-    LoadSettings(options);
-    return Settings::Get("server.url").empty() ? options.data / "server" : "";
-}
 
 void OpenGameData(const GameOptions& options) {
     Paths::SetData(options.data);
@@ -35,6 +40,28 @@ void OpenGameData(const GameOptions& options) {
     RemoveUnfinishedWrites(karst::resman::util::AssetUtil::GetDownloadedAssetPath(), true);
     RemoveUnfinishedWrites(platform::Plugins::PicturesFolder());
     Preferences::Open(Paths::Data() / "preferences.json");
+}
+
+void StartLocalServer() {
+    if (!Settings::Get("server.url").empty()) return;
+    const std::filesystem::path folder = Paths::Data() / "server";
+    // It makes its certificate before it says where it listens.
+    std::string url;
+    for (const auto deadline = std::chrono::steady_clock::now() + kLocalServerPatience;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        try {
+            url = StartCompanion(Paths::Programs() / "brix-server", {"--data", folder, "--port", "0"}, "listening ",
+                                 std::max(left, 1ms));
+            break;
+        } catch (const CompanionFailed& failure) {
+            // The server of a game that has just been killed ends a moment after it.
+            if (failure.status != kServerFolderInUse || left <= 0ms) throw LocalServerFailed(failure.what());
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    Settings::Set("server.url", url);
+    Settings::Set("server.ca", (folder / "cert.pem").string());
+    Http::SetTrustedCertificate(folder / "cert.pem");
 }
 
 void LaunchGame() { Scenes::Load(TitleManager::kScene); }

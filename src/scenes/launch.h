@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/render/display.h"
@@ -15,9 +16,10 @@ struct GameOptions {
     bool devtools = false;
 };
 
-/// The frame of a program that runs the game: reads the command line, opens the game's data and calls `run`, which
-/// shows the game as `mode` says. Returns the exit status; a bad option or an exception ends with one line on
-/// standard error, and a data folder that another game holds with one more in a box where there is a window.
+/// The frame of a program that runs the game: reads the command line, opens the game's data, starts its local server
+/// if it needs one and calls `run`, which shows the game as `mode` says. Returns the exit status; a bad option or an
+/// exception ends with one line on standard error, and a data folder that another game holds with one more in a box
+/// where there is a window.
 int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
              const std::function<void(const GameOptions&)>& run);
 
@@ -25,8 +27,15 @@ int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
 /// left there. Throws when it cannot.
 void OpenGameData(const GameOptions& options);
 
-/// Where a server of the player's own keeps its data; empty when the options or the settings name another server.
-std::filesystem::path LocalServerFolder(const GameOptions& options);
+/// Thrown when the player's own server does not start.
+struct LocalServerFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Unless the options or the settings name a server, starts one of the player's own on the open data folder's
+/// `server/`, which ends with this process however it ends, and points the game at it. Throws LocalServerFailed with
+/// the reason.
+void StartLocalServer();
 
 /// Requests the first scene of a running application whose data is open.
 void LaunchGame();

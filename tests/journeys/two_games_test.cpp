@@ -1,4 +1,10 @@
+#include <deque>
+#include <fstream>
 #include <map>
+
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/io/file.h"
 #include "support/journey_test.h"
@@ -7,47 +13,74 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The brix-servers that serve that folder.
+std::vector<pid_t> ServersOf(const fs::path& folder) {
+    std::vector<pid_t> servers;
+    for (const auto& process : fs::directory_iterator("/proc")) {
+        const std::string command = engine::ReadFile(process.path() / "cmdline").value_or("");
+        const auto has = [&](const std::string& word) { return command.find(word + '\0') != std::string::npos; };
+        if (has("/brix-server") && has(fs::weakly_canonical(folder).string()))
+            servers.push_back(std::stoi(process.path().filename()));
+    }
+    return servers;
+}
+
+/// Whether the process ends within the time.
+bool Ends(pid_t process, int milliseconds) {
+    const int handle = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+    if (handle < 0) return errno == ESRCH;
+    pollfd ending{.fd = handle, .events = POLLIN};
+    const bool ended = poll(&ending, 1, milliseconds) == 1;
+    close(handle);
+    return ended;
+}
+
 class TwoGames : public JourneyTest {
 protected:
-    /// Every file and folder below the device's folder, with the bytes of each file.
-    std::map<fs::path, std::string> Contents() const {
+    /// Every file and folder below the folder, with the bytes of each file and when each last changed.
+    static std::map<fs::path, std::string> Contents(const fs::path& top) {
         std::map<fs::path, std::string> contents;
-        for (const auto& entry : fs::recursive_directory_iterator(device))
-            contents[entry.path()] = entry.is_directory() ? "(folder)" : *engine::ReadFile(entry.path());
+        for (const auto& entry : fs::recursive_directory_iterator(top))
+            contents[entry.path()] = fmt::format("{} {}", entry.last_write_time().time_since_epoch().count(),
+                                                 entry.is_directory() ? "(folder)" : *engine::ReadFile(entry.path()));
         return contents;
     }
-    /// Starts another game on the same device, which must end by itself, and tells what it said.
-    std::string StartAnother(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> arguments{"--data", device, "--server", server.Url(), "--ca", server.Certificate()};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        Program other("brix-drive", arguments, true);
+    /// Starts another program on the device, which must end by itself, and tells what it said.
+    static std::string StartAnother(const std::string& program, const std::vector<std::string>& arguments) {
+        Program other(program, arguments, true);
         // With its input closed, one that was let in would end too, as a game that someone quit.
         EXPECT_NE(other.Finish(), 0);
         std::string said;
         while (other.HasOutput()) said += other.ReadLine() + '\n';
         return said;
     }
-    void ExpectTheSecondToBeTurnedAway() {
-        const auto before = Contents();
-        EXPECT_EQ(StartAnother(),
-                  "brix: another Brix is using the data folder " + fs::canonical(device).string() + '\n');
-        EXPECT_EQ(Contents(), before);
+    /// Whatever else starts on a device that a game holds goes away and touches nothing, not even what the game is
+    /// writing meanwhile.
+    void ExpectOthersToBeTurnedAway(const fs::path& data) {
+        for (const fs::path& folder : {data, data / "files"})
+            ASSERT_TRUE(engine::WriteFileAtomically(folder / ".writing-under-way", "half"));
+        const auto before = Contents(data);
+        const std::string refusal =
+            "brix: another Brix is using the data folder " + fs::canonical(data).string() + '\n';
+        EXPECT_EQ(StartAnother("brix-drive", {"--data", data}), refusal);
+        EXPECT_EQ(StartAnother("brix-drive", {"--data", data, "--server", server.Url(), "--ca", server.Certificate()}),
+                  refusal);
+        if (exists(data / "server"))
+            EXPECT_EQ(StartAnother("brix-server", {"--data", data / "server", "--port", "0"}),
+                      "brix-server: another brix-server is using the folder " + (data / "server").string() + '\n');
+        EXPECT_EQ(Contents(data), before);
+        for (const fs::path& folder : {data, data / "files"}) fs::remove(folder / ".writing-under-way");
     }
 };
 
 TEST_F(TwoGames, ASecondGameOnTheSameFolderTouchesNothingThereAndEnds) {
     player.TapAll({"PushButtonClose", Showing("OK"), "GotoMainMenu"});
     player.Wait("m_EditName");
-    ExpectTheSecondToBeTurnedAway();
+    ExpectOthersToBeTurnedAway(device);
     player.Fill("m_EditName", "ひとりめ");
     player.TapAll({"m_Toggle", "PushButtonStart"});
     player.WaitForMenu();
-    ExpectTheSecondToBeTurnedAway();
-
-    // run.sh asks for the server's folder before it starts the game, and is not turned away for that.
-    Program ask("brix-drive", {"--data", device, "--print-local-server-folder"});
-    EXPECT_EQ(ask.ReadLine(), device / "server");
-    EXPECT_EQ(ask.Finish(), 0);
+    ExpectOthersToBeTurnedAway(device);
 
     player.Create(1);
     player.AddPart("基本の形", "円");
@@ -57,6 +90,58 @@ TEST_F(TwoGames, ASecondGameOnTheSameFolderTouchesNothingThereAndEnds) {
     player.Continue();
     player.Tap("PushRanking");
     EXPECT_EQ(player.TextOf("m_NameText"), "ひとりめ");
+}
+
+TEST_F(TwoGames, OfGamesStartedAtOnceOnANewFolderOnePlaysOnTheOneServerItTrusts) {
+    const fs::path fresh = folder / "fresh";
+    std::deque<Program> games;
+    for (int count = 0; count < 4; ++count)
+        games.emplace_back("brix-drive", std::vector<std::string>{"--data", fresh}, true);
+
+    Program* winner = nullptr;
+    for (Program& game : games) {
+        try {
+            game.WriteLine("frames 1");
+        } catch (const std::runtime_error&) {
+            // It has been turned away already.
+        }
+        std::string line;
+        while (!line.starts_with('{') && !line.starts_with("brix:") && game.HasOutput()) line = game.ReadLine();
+        if (line == R"({"ok":true})") {
+            EXPECT_EQ(winner, nullptr);
+            winner = &game;
+        } else {
+            EXPECT_EQ(line, "brix: another Brix is using the data folder " + fs::canonical(fresh).string());
+            EXPECT_EQ(game.Finish(), 1);
+        }
+    }
+    ASSERT_NE(winner, nullptr);
+    const std::vector<pid_t> servers = ServersOf(fresh / "server");
+    ASSERT_EQ(servers.size(), 1u);
+
+    // Downloading the content through it, which a certificate other than the one trusted would fail.
+    for (const char* command : {"tap PushButtonClose", R"(tap "OK")", "wait GotoMainMenu"}) {
+        winner->WriteLine(command);
+        std::string answer;
+        while (!answer.starts_with('{') && winner->HasOutput()) answer = winner->ReadLine();
+        EXPECT_EQ(answer, R"({"ok":true})") << command;
+    }
+    winner->Signal(SIGKILL);
+    EXPECT_EQ(winner->Finish(), -SIGKILL);
+    EXPECT_TRUE(Ends(servers[0], 10'000)) << "the server outlived its game";
+}
+
+TEST_F(TwoGames, AGameOnItsOwnServerKeepsItAndTheFolderToItself) {
+    const fs::path own = folder / "own";
+    Player first(own);
+    first.FirstStart("ひとりめ");
+    first.Create(1);
+    first.AddPart("基本の形", "円");
+    first.Save();
+    first.Leave();
+    ExpectOthersToBeTurnedAway(own);
+    first.Tap("PushRanking");
+    EXPECT_EQ(first.TextOf("m_NameText"), "ひとりめ");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include "engine/core/paths.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
 
@@ -30,41 +32,91 @@ TEST(Launch, BadInputEndsWithOneClearLine) {
     }
 }
 
-TEST(Launch, ADataFolderThatCannotBeReadIsNamedAndOneThatTakesNoWritesIsUsedAsItIs) {
+/// Runs one frame of brix-drive on the data folder, with more options, and tells whether it answered.
+bool RunsAFrame(Program& game) {
+    game.WriteLine("frames 1");
+    std::string line;
+    while (!(line = game.ReadLine()).starts_with('{') && game.HasOutput()) continue;
+    return line == R"({"ok":true})";
+}
+
+TEST(Launch, ADataFolderThatCannotBeReadIsNamedAndOneThatTakesNoWritesIsStillHeld) {
     namespace fs = std::filesystem;
     const TempDir top;
     const fs::path unreadable = top / "unreadable", readOnly = top / "read-only";
     fs::create_directory(unreadable);
-    fs::create_directory(readOnly);
+    fs::create_directories(readOnly / "files");
     fs::permissions(top.Path(), fs::perms(0711));
     fs::permissions(unreadable, fs::perms::none);
+    fs::permissions(readOnly / "files", fs::perms(0777));
     fs::permissions(readOnly, fs::perms(0555));
 
-    for (const char* ask : {"--devtools", "--print-local-server-folder"}) {
-        Program program("brix-drive", {"--data", unreadable, ask}, true, true);
-        EXPECT_THAT(program.ReadLine(), HasSubstr("folder " + unreadable.string() + ": Permission denied")) << ask;
-        EXPECT_EQ(program.Finish(), 1);
-    }
-    Program program("brix-drive", {"--data", readOnly}, true, true);
-    program.WriteLine("frames 1");
-    std::string line;
-    while (!(line = program.ReadLine()).starts_with('{') && program.HasOutput()) continue;
-    EXPECT_EQ(line, R"({"ok":true})");
-    EXPECT_EQ(program.Finish(), 0);
-    EXPECT_TRUE(fs::is_empty(readOnly));
+    Program refused("brix-drive", {"--data", unreadable}, true, true);
+    EXPECT_EQ(refused.ReadLine(), "brix: cannot use the data folder " + unreadable.string() + ": Permission denied");
+    EXPECT_EQ(refused.Finish(), 1);
+
+    // Its folders that do take writes must not have two games writing in them.
+    const std::vector<std::string> arguments{"--data", readOnly, "--server", "https://127.0.0.1:9/brixsrv/"};
+    Program game("brix-drive", arguments, true, true);
+    EXPECT_TRUE(RunsAFrame(game));
+    Program second("brix-drive", arguments, true, true);
+    EXPECT_EQ(second.ReadLine(), "brix: another Brix is using the data folder " + readOnly.string());
+    EXPECT_EQ(second.Finish(), 1);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_TRUE(fs::is_empty(readOnly / "files"));
     fs::permissions(unreadable, fs::perms::owner_all);
 }
 
-TEST(Launch, ALocalServerIsWantedUnlessAnotherIsNamed) {
-    const TempDir plain, configured;
+TEST(Launch, ALocalServerIsStartedUnlessAnotherIsNamed) {
+    const TempDir plain, named, configured;
     std::ofstream(configured / "settings.toml") << "server.url = 'https://example.org/brixsrv/'\n";
-    const auto folderFor = [](std::vector<std::string> arguments) {
-        arguments.push_back("--print-local-server-folder");
-        return Program("brix", arguments, true).ReadLine();
+    const struct {
+        std::vector<std::string> arguments;
+        std::filesystem::path folder;
+        bool isWanted;
+    } cases[] = {
+        {{"--data=" + plain.Path().string()}, plain.Path(), true},
+        {{"--data", named.Path(), "--server", "https://example.org/"}, named.Path(), false},
+        {{"--data", configured.Path()}, configured.Path(), false},
     };
-    EXPECT_EQ(folderFor({"--data=" + plain.Path().string()}), plain / "server");
-    EXPECT_EQ(folderFor({"--data", plain.Path(), "--server", "https://example.org/"}), "");
-    EXPECT_EQ(folderFor({"--data", configured.Path()}), "");
+    for (const auto& [arguments, folder, isWanted] : cases) {
+        Program game("brix-drive", arguments, true);
+        EXPECT_TRUE(RunsAFrame(game));
+        EXPECT_EQ(exists(folder / "server/cert.pem"), isWanted) << folder;
+        EXPECT_EQ(game.Finish(), 0);
+    }
+}
+
+TEST(Launch, ALocalServerThatCannotStartEndsTheGameWithItsReason) {
+    namespace fs = std::filesystem;
+    const TempDir top;
+    // A copy of the game with no server beside it, which finds its assets as the real one does.
+    fs::create_directories(top / "installed/bin");
+    fs::copy_file(engine::Paths::Programs() / "brix-drive", top / "installed/bin/brix-drive");
+    fs::create_directory_symlink(engine::Paths::Assets(), top / "installed/assets");
+    fs::create_directories(top / "hanging/server");
+    // The server reads its own list of banned words before it listens, and waits for a writer that never comes.
+    ASSERT_EQ(mkfifo((top / "hanging/server/banned_words.txt").c_str(), 0600), 0);
+
+    const struct {
+        std::string program;
+        std::filesystem::path data;
+        std::string reason;
+    } cases[] = {
+        {"brix-drive", top / "file",
+         "brix-server: cannot use the folder " + (top / "file/server").string() + ": Not a directory"},
+        {"brix-drive", top / "hanging", "brix-server did not say that it was ready within 5 s"},
+        {top / "installed/bin/brix-drive", top / "missing",
+         "cannot run " + (top / "installed/bin/brix-server").string() + ": No such file or directory"},
+    };
+    fs::create_directories(top / "file");
+    std::ofstream(top / "file/server") << "not a folder";
+    for (const auto& [program, data, reason] : cases) {
+        Program game(program, {"--data", data}, true);
+        EXPECT_THAT(game.ReadLine(), testing::StartsWith("brix: the local server did not start: " + reason));
+        EXPECT_EQ(game.ReadLine(), "");
+        EXPECT_EQ(game.Finish(), 1);
+    }
 }
 
 }  // namespace

@@ -112,4 +112,34 @@ TEST_F(ServerWire, ATakenPortEndsTheStartWithOneLine) {
     EXPECT_EQ(second.Finish(), 1);
 }
 
+TEST_F(ServerWire, ACertificateWithoutItsKeyOrWithAnothersIsMadeAnew) {
+    const fs::path ours = folder / "server", theirs = folder / "theirs";
+    const LocalServer other(theirs);
+    const struct {
+        const char* name;
+        std::vector<fs::path> certificateAndKey;
+    } cases[] = {
+        {"a key alone", {"", ours / "key.pem"}},
+        {"a certificate alone", {ours / "cert.pem", ""}},
+        {"another's key", {ours / "cert.pem", theirs / "key.pem"}},
+    };
+    for (const auto& [name, files] : cases) {
+        const fs::path data = folder / name;
+        create_directories(data);
+        for (const auto& [from, to] : {std::pair(files[0], "cert.pem"), std::pair(files[1], "key.pem")})
+            if (!from.empty()) copy_file(from, data / to);
+        // What a kill in the middle of making them left behind.
+        ASSERT_TRUE(WriteFileAtomically(data / "cert.pem.Zq81x0", "half"));
+        ASSERT_TRUE(WriteFileAtomically(data / "key.pem.Zq81x0", "half"));
+
+        EXPECT_NO_THROW(LocalServer{data}) << name;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(data))
+            if (entry.path().extension() != ".pem" && !entry.path().filename().string().starts_with("brix.sqlite"))
+                left.push_back(entry.path().filename());
+        EXPECT_THAT(left, testing::IsEmpty()) << name;
+        EXPECT_TRUE(exists(data / "cert.pem") && exists(data / "key.pem")) << name;
+    }
+}
+
 }  // namespace

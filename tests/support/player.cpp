@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 Player::Player(const std::filesystem::path& data, const LocalServer& server)
-    : m_arguments{"--data", data, "--server", server.Url(), "--ca", server.Certificate()} {
+    : Player(data, {"--server", server.Url(), "--ca", server.Certificate()}) {}
+
+Player::Player(const std::filesystem::path& data) : Player(data, std::vector<std::string>()) {}
+
+Player::Player(const std::filesystem::path& data, std::vector<std::string> arguments)
+    : m_arguments(std::move(arguments)) {
+    m_arguments.insert(m_arguments.begin(), {"--data", data});
     if (const char* size = std::getenv("BRIX_SIZE")) m_arguments.insert(m_arguments.end(), {"--size", size});
     Start();
 }

@@ -17,6 +17,8 @@
 class Player {
 public:
     Player(const std::filesystem::path& data, const LocalServer& server);
+    /// On the server that the game starts of its own.
+    explicit Player(const std::filesystem::path& data);
     ~Player();
 
     /// Quits and starts the game again.
@@ -72,6 +74,7 @@ public:
     void Leave();
 
 private:
+    Player(const std::filesystem::path& data, std::vector<std::string> arguments);
     static std::string Argument(const std::string& target);
     std::vector<Json> Objects() { return Do("tree").at("objects"); }
     /// Waits for the target in a new scene, and for that to have faded in.

@@ -1,7 +1,6 @@
 #include "engine/core/paths.h"
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -10,7 +9,6 @@
 #include <unistd.h>
 
 #include "engine/core/global.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -30,24 +28,8 @@ struct DataFolder {
 
 Global<DataFolder> g_data;
 
-/// A file of its own, so that nothing else in the folder need be opened to hold it.
-constexpr char kLockFile[] = ".lock";
-
 [[noreturn]] void Refuse(const fs::path& folder, int error) {
     throw std::system_error(error, std::generic_category(), "cannot use the data folder " + folder.string());
-}
-
-/// Opens the lock file, creating it when needed; -1 when the folder takes no writes and has none.
-int OpenLock(const fs::path& folder) {
-    const fs::path file = folder / kLockFile;
-    // Closed on exec, or a program that the game starts would hold the folder after the game has ended.
-    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW;
-    if (const int lock = open(file.c_str(), kFlags | O_CREAT, 0644); lock >= 0) return lock;
-    const int refusal = errno;
-    if (const int lock = open(file.c_str(), kFlags); lock >= 0) return lock;
-    if (errno != ENOENT) Refuse(folder, errno);
-    Log::Warning("The data folder {} takes no writes ({})", folder.string(), std::strerror(refusal));
-    return -1;
 }
 
 }  // namespace
@@ -71,8 +53,12 @@ void Paths::SetData(const fs::path& folder) {
     if (data.lock >= 0 && data.path == path) return;
     if (data.lock >= 0) close(std::exchange(data.lock, -1));
 
-    const int lock = OpenLock(path);
-    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0) {
+    // The folder's own descriptor, so that holding it needs no file there: a folder that takes no writes but whose
+    // sub-folders do is held too. Closed on exec, or a program that the game starts would hold the folder after the
+    // game has ended.
+    const int lock = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock < 0) Refuse(path, errno);
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         close(lock);
         if (error == EWOULDBLOCK) throw FolderInUse(path);

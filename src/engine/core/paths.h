@@ -23,8 +23,7 @@ public:
     static const std::filesystem::path& Data();
     /// Chooses that folder, creates it and holds it for this process alone until the application ends: a lock that
     /// the system drops however the process ends. Throws FolderInUse when another process holds it, and another
-    /// exception, naming the folder, when it cannot be used. A folder that takes no writes is used without the lock,
-    /// since nothing can change it.
+    /// exception, naming the folder, when it cannot be used.
     static void SetData(const std::filesystem::path& folder);
 };
 
