@@ -37,22 +37,27 @@ bool Ends(pid_t process, int milliseconds) {
 
 class TwoGames : public JourneyTest {
 protected:
-    /// Every file and folder below the folder, with the bytes of each file and when each last changed.
+    /// Every file and folder below the folder, with when each last changed and a digest of each file's bytes.
     static std::map<fs::path, std::string> Contents(const fs::path& top) {
         std::map<fs::path, std::string> contents;
-        for (const auto& entry : fs::recursive_directory_iterator(top))
-            contents[entry.path()] = fmt::format("{} {}", entry.last_write_time().time_since_epoch().count(),
-                                                 entry.is_directory() ? "(folder)" : *engine::ReadFile(entry.path()));
+        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+            const std::string bytes = entry.is_directory() ? "" : *engine::ReadFile(entry.path());
+            contents[entry.path()] =
+                fmt::format("changed {}, {} bytes {:x}", entry.last_write_time().time_since_epoch().count(),
+                            bytes.size(), std::hash<std::string>()(bytes));
+        }
         return contents;
     }
-    /// Starts another program on the device, which must end by itself, and tells what it said.
-    static std::string StartAnother(const std::string& program, const std::vector<std::string>& arguments) {
+    /// Starts another program on the device, which must say no more than the refusal and end.
+    static void ExpectTurnedAway(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& refusal) {
         Program other(program, arguments, true);
-        // With its input closed, one that was let in would end too, as a game that someone quit.
+        // One that was let in says something else first, and is killed with the test.
+        const std::string said = other.ReadLine();
+        EXPECT_EQ(said, refusal) << program;
+        if (said != refusal) return;
+        EXPECT_EQ(other.ReadLine(), "");
         EXPECT_NE(other.Finish(), 0);
-        std::string said;
-        while (other.HasOutput()) said += other.ReadLine() + '\n';
-        return said;
     }
     /// Whatever else starts on a device that a game holds goes away and touches nothing, not even what the game is
     /// writing meanwhile.
@@ -60,14 +65,13 @@ protected:
         for (const fs::path& folder : {data, data / "files"})
             ASSERT_TRUE(engine::WriteFileAtomically(folder / ".writing-under-way", "half"));
         const auto before = Contents(data);
-        const std::string refusal =
-            "brix: another Brix is using the data folder " + fs::canonical(data).string() + '\n';
-        EXPECT_EQ(StartAnother("brix-drive", {"--data", data}), refusal);
-        EXPECT_EQ(StartAnother("brix-drive", {"--data", data, "--server", server.Url(), "--ca", server.Certificate()}),
-                  refusal);
+        const std::string refusal = "brix: another Brix is using the data folder " + fs::canonical(data).string();
+        ExpectTurnedAway("brix-drive", {"--data", data}, refusal);
+        ExpectTurnedAway("brix-drive", {"--data", data, "--server", server.Url(), "--ca", server.Certificate()},
+                         refusal);
         if (exists(data / "server"))
-            EXPECT_EQ(StartAnother("brix-server", {"--data", data / "server", "--port", "0"}),
-                      "brix-server: another brix-server is using the folder " + (data / "server").string() + '\n');
+            ExpectTurnedAway("brix-server", {"--data", data / "server", "--port", "0"},
+                             "brix-server: another brix-server is using the folder " + (data / "server").string());
         EXPECT_EQ(Contents(data), before);
         for (const fs::path& folder : {data, data / "files"}) fs::remove(folder / ".writing-under-way");
     }
