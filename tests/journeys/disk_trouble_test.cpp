@@ -11,6 +11,7 @@ using testing::IsEmpty;
 constexpr rlim_t kNearlyFull = 200'000, kFull = 50;
 constexpr char kCannotWrite[] = "データフォルダーに書き込めないため、\nデータを保存できませんでした。";
 constexpr char kDiskFull[] = "端末の空き容量が足りないため、\nデータを保存できませんでした。";
+constexpr char kNoConnection[] = "通信エラー";
 
 const auto kGameEnded = testing::ThrowsMessage<DriveError>(testing::HasSubstr("the game has ended"));
 
@@ -81,6 +82,8 @@ TEST_F(DiskTrouble, AWriteThatTheDeviceRefusesIsNamedAsTheCause) {
     player.Excuse("I/O Error");
     player.Excuse("Trace: ");
     player.Excuse("Invalid download results");
+    player.Excuse("Couldn't connect to server");
+    player.Excuse("Can not find downloaded files");
 
     player.Wait("PushButtonClose");
     player.Game().LimitFileSize(kFull);
@@ -93,6 +96,15 @@ TEST_F(DiskTrouble, AWriteThatTheDeviceRefusesIsNamedAsTheCause) {
     player.Wait(Showing(kDiskFull));
     player.Do("refuse-writes 0");
     player.Look("disk_full");
+    // Once the disk has room, a try that fails for want of the server says so; a quota is a full disk too.
+    server.Cut();
+    player.Acknowledge(kDiskFull);
+    player.Wait(Showing(kNoConnection));
+    server.Resume();
+    player.Do(fmt::format("refuse-writes {}", EDQUOT));
+    player.Acknowledge(kNoConnection);
+    player.Wait(Showing(kDiskFull));
+    player.Do("refuse-writes 0");
     player.Game().LimitFileSize(kNearlyFull);
     player.Acknowledge(kDiskFull);
     player.Tap(Showing("OK"));
