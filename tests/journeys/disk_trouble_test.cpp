@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "engine/io/file.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(DiskTrouble, AWriteThatTheDeviceRefusesIsNamedAsTheCause) {
     player.Excuse("Invalid download results");
     player.Excuse("Couldn't connect to server");
     player.Excuse("Can not find downloaded files");
+    player.Excuse("cannot rename");
 
     player.Wait("PushButtonClose");
     player.Game().LimitFileSize(kFull);
@@ -105,11 +107,24 @@ TEST_F(DiskTrouble, AWriteThatTheDeviceRefusesIsNamedAsTheCause) {
     player.Acknowledge(kNoConnection);
     player.Wait(Showing(kDiskFull));
     player.Do("refuse-writes 0");
-    player.Game().LimitFileSize(kNearlyFull);
+    // A folder that cannot be made is refused too, and so, once all is downloaded, is an asset list that cannot take
+    // its place.
+    const std::filesystem::path files = device / "files",
+                                list = files / "allassetinformations/allassetinformations.infos";
+    std::filesystem::remove_all(files);
+    ASSERT_TRUE(engine::WriteFileAtomically(files, ""));
     player.Acknowledge(kDiskFull);
+    player.Wait(Showing(kCannotWrite));
+    std::filesystem::remove(files);
+    player.Game().LimitFileSize(kNearlyFull);
+    player.Acknowledge(kCannotWrite);
     player.Tap(Showing("OK"));
     player.Wait(Showing(kCannotWrite));
     player.Game().LimitFileSize(RLIM_INFINITY);
+    ASSERT_TRUE(std::filesystem::create_directory(list));
+    player.Acknowledge(kCannotWrite);
+    player.Wait(Showing(kCannotWrite));
+    std::filesystem::remove(list);
     player.TapAll({Showing("OK"), "GotoMainMenu"});
     player.Fill("m_EditName", "無事な人");
     player.TapAll({"m_Toggle", "PushButtonStart"});
