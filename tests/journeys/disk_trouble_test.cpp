@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include "engine/io/file.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -11,6 +12,7 @@ using testing::IsEmpty;
 constexpr rlim_t kNearlyFull = 200'000, kFull = 50;
 constexpr char kCannotWrite[] = "データフォルダーに書き込めないため、\nデータを保存できませんでした。";
 constexpr char kDiskFull[] = "端末の空き容量が足りないため、\nデータを保存できませんでした。";
+constexpr char kNoConnection[] = "通信エラー";
 
 const auto kGameEnded = testing::ThrowsMessage<DriveError>(testing::HasSubstr("the game has ended"));
 
@@ -81,6 +83,9 @@ TEST_F(DiskTrouble, AWriteThatTheDeviceRefusesIsNamedAsTheCause) {
     player.Excuse("I/O Error");
     player.Excuse("Trace: ");
     player.Excuse("Invalid download results");
+    player.Excuse("Couldn't connect to server");
+    player.Excuse("Can not find downloaded files");
+    player.Excuse("cannot rename");
 
     player.Wait("PushButtonClose");
     player.Game().LimitFileSize(kFull);
@@ -93,11 +98,33 @@ TEST_F(DiskTrouble, AWriteThatTheDeviceRefusesIsNamedAsTheCause) {
     player.Wait(Showing(kDiskFull));
     player.Do("refuse-writes 0");
     player.Look("disk_full");
-    player.Game().LimitFileSize(kNearlyFull);
+    // Once the disk has room, a try that fails for want of the server says so; a quota is a full disk too.
+    server.Cut();
     player.Acknowledge(kDiskFull);
+    player.Wait(Showing(kNoConnection));
+    server.Resume();
+    player.Do(fmt::format("refuse-writes {}", EDQUOT));
+    player.Acknowledge(kNoConnection);
+    player.Wait(Showing(kDiskFull));
+    player.Do("refuse-writes 0");
+    // A folder that cannot be made is refused too, and so, once all is downloaded, is an asset list that cannot take
+    // its place.
+    const std::filesystem::path files = device / "files",
+                                list = files / "allassetinformations/allassetinformations.infos";
+    std::filesystem::remove_all(files);
+    ASSERT_TRUE(engine::WriteFileAtomically(files, ""));
+    player.Acknowledge(kDiskFull);
+    player.Wait(Showing(kCannotWrite));
+    std::filesystem::remove(files);
+    player.Game().LimitFileSize(kNearlyFull);
+    player.Acknowledge(kCannotWrite);
     player.Tap(Showing("OK"));
     player.Wait(Showing(kCannotWrite));
     player.Game().LimitFileSize(RLIM_INFINITY);
+    ASSERT_TRUE(std::filesystem::create_directory(list));
+    player.Acknowledge(kCannotWrite);
+    player.Wait(Showing(kCannotWrite));
+    std::filesystem::remove(list);
     player.TapAll({Showing("OK"), "GotoMainMenu"});
     player.Fill("m_EditName", "無事な人");
     player.TapAll({"m_Toggle", "PushButtonStart"});

@@ -18,7 +18,15 @@ public:
     /// The address without its path.
     std::string Origin() const { return m_url.substr(0, m_url.find("/brixsrv/")); }
 
+    /// Kills it, so that the game finds nobody at its address, until Resume starts it again there.
+    void Cut() { m_program.reset(); }
+    void Resume();
+
 private:
+    void Start(const std::string& port);
+
+    std::string m_name;
+    std::vector<std::string> m_arguments;
     std::optional<Program> m_program;
     std::filesystem::path m_certificate;
     std::string m_url;

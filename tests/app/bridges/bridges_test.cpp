@@ -90,33 +90,59 @@ TEST_F(BridgesTest, OnlyTheGamesKindsOfLinkAreOpened) {
 }
 
 TEST_F(BridgesTest, ALinkThatTheDesktopCannotOpenSaysSo) {
-    const std::filesystem::path tools = folder / "tools", opener = tools / "xdg-open", asked = folder / "asked";
+    const std::filesystem::path tools = folder / "tools", opener = tools / "xdg-open", asked = folder / "asked",
+                                mayEnd = folder / "may-end";
     std::filesystem::create_directory(tools);
     const std::string path = std::getenv("PATH");
     setenv("PATH", tools.c_str(), 1);
+    // Stands for the desktop's own variables, such as DISPLAY, without which the opener can reach no browser.
+    setenv("BRIX_DESKTOP", "here", 1);
     Links::SetOpener(Links::OpenWithSystem);
     const std::string url = "https://brix.test/?a=1&b=$(touch x) c";
+    // An opener that fails once the test lets it, as one that waits for a browser may, and within 20 s anyway.
+    const std::string failsLater =
+        fmt::format("PATH='{}'\ni=0\nwhile [ ! -e '{}' ] && [ $i -lt 1000 ]; do sleep 0.02; i=$((i + 1)); done\nexit 3",
+                    path, mayEnd.string());
     const struct {
         std::string script;
-        bool opens;
-    } cases[] = {{"", false}, {"exit 3", false}, {fmt::format("printf %s \"$1\" > {}", asked.string()), true}};
+        // The frames that the game runs before the opener ends, and how long each is.
+        int frames;
+        Duration frame;
+        bool refused;
+    } cases[] = {
+        {"", 0, kFrameDuration, true},
+        {"exit 3", 0, kFrameDuration, true},
+        {fmt::format("printf '%s\\n%s' \"$1\" \"$BRIX_DESKTOP\" > {}", asked.string()), 0, kFrameDuration, false},
+        // The game goes on meanwhile, and the patience is in seconds, however many frames they hold.
+        {failsLater, 120, kFrameDuration, true},
+        {failsLater, 110, std::chrono::milliseconds(100), false}};
 
-    for (const auto& [script, opens] : cases) {
+    for (const auto& row : cases) {
+        const auto& [script, frames, frame, refused] = row;
+        SCOPED_TRACE(fmt::format("case {}", &row - cases));
         std::filesystem::remove(opener);
+        std::filesystem::remove(mayEnd);
         if (!script.empty()) {
             ASSERT_TRUE(WriteFileAtomically(opener, "#!/bin/sh\n" + script + "\n", 0755));
         }
         Links::Open(url);
+        for (int count = 0; count < frames; ++count) {
+            driver->Skip(frame - kFrameDuration);
+            Frames();
+        }
+        if (frames > 0) EXPECT_THAT(Driver::FindAll("Toast"), IsEmpty()) << "before the opener ends";
+        ASSERT_TRUE(WriteFileAtomically(mayEnd, ""));
         // The game hears of the opener's end in the frame after it.
         siginfo_t ended{};
         waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT);
         Frames();
-        EXPECT_EQ(Driver::FindAll(Showing("リンクを開けませんでした。")).size(), opens ? 0u : 1u) << script;
+        EXPECT_EQ(Driver::FindAll(Showing("リンクを開けませんでした。")).size(), refused ? 1u : 0u);
         if (const Ref<Object> toast = Object::Find("Toast")) Destroy(toast);
         Frames();
     }
-    EXPECT_EQ(ReadFile(asked), url);
+    EXPECT_EQ(ReadFile(asked), url + "\nhere");
     setenv("PATH", path.c_str(), 1);
+    unsetenv("BRIX_DESKTOP");
 }
 
 TEST_F(BridgesTest, EveryNativeTextIsThereInEveryLanguageUnderItsNumber) {
