@@ -47,15 +47,17 @@ void StartLocalServer() {
     const std::filesystem::path folder = Paths::Data() / "server";
     // It makes its certificate before it says where it listens.
     std::string url;
-    for (const auto deadline = std::chrono::steady_clock::now() + kLocalServerPatience;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto deadline = std::chrono::steady_clock::now() + kLocalServerPatience;
+    for (int tries = 0;; ++tries) {
         try {
             url = StartCompanion(Paths::Programs() / "brix-server", {"--data", folder, "--port", "0"}, "listening ",
-                                 std::max(left, 1ms));
+                                 kLocalServerPatience);
             break;
         } catch (const CompanionFailed& failure) {
             // The server of a game that has just been killed ends a moment after it.
-            if (failure.status != kServerFolderInUse || left <= 0ms) throw LocalServerFailed(failure.what());
+            if (failure.status != kServerFolderInUse || std::chrono::steady_clock::now() >= deadline)
+                throw LocalServerFailed(failure.what());
+            if (tries == 0) Log::Info("Waiting for the server that holds {} to end", folder.string());
             std::this_thread::sleep_for(50ms);
         }
     }

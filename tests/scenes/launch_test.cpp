@@ -1,10 +1,12 @@
 #include <fstream>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "engine/core/paths.h"
+#include "support/local_server.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
 
@@ -87,6 +89,18 @@ TEST(Launch, ALocalServerIsStartedUnlessAnotherIsNamed) {
     }
 }
 
+TEST(Launch, AGameWaitsOutTheServerOfOneThatWasJustKilled) {
+    const TempDir data;
+    std::optional<LocalServer> ending(std::in_place, data / "server");
+    Program game("brix-drive", {"--data", data.Path()}, true);
+    std::string line;
+    while ((line = game.ReadLine()).find("Waiting for the server") == std::string::npos && game.HasOutput()) continue;
+    EXPECT_THAT(line, HasSubstr("Waiting for the server that holds " + (data / "server").string() + " to end"));
+    ending.reset();
+    EXPECT_TRUE(RunsAFrame(game));
+    EXPECT_EQ(game.Finish(), 0);
+}
+
 TEST(Launch, ALocalServerThatCannotStartEndsTheGameWithItsReason) {
     namespace fs = std::filesystem;
     const TempDir top;
@@ -97,6 +111,8 @@ TEST(Launch, ALocalServerThatCannotStartEndsTheGameWithItsReason) {
     fs::create_directories(top / "hanging/server");
     // The server reads its own list of banned words before it listens, and waits for a writer that never comes.
     ASSERT_EQ(mkfifo((top / "hanging/server/banned_words.txt").c_str(), 0600), 0);
+    // The game waits out a server that still holds the folder, as that of a game just killed does for a moment.
+    const LocalServer stays(top / "served/server");
 
     const struct {
         std::string program;
@@ -106,6 +122,8 @@ TEST(Launch, ALocalServerThatCannotStartEndsTheGameWithItsReason) {
         {"brix-drive", top / "file",
          "brix-server: cannot use the folder " + (top / "file/server").string() + ": Not a directory"},
         {"brix-drive", top / "hanging", "brix-server did not say that it was ready within 5 s"},
+        {"brix-drive", top / "served",
+         "brix-server: another brix-server is using the folder " + (top / "served/server").string()},
         {top / "installed/bin/brix-drive", top / "missing",
          "cannot run " + (top / "installed/bin/brix-server").string() + ": No such file or directory"},
     };
@@ -113,7 +131,10 @@ TEST(Launch, ALocalServerThatCannotStartEndsTheGameWithItsReason) {
     std::ofstream(top / "file/server") << "not a folder";
     for (const auto& [program, data, reason] : cases) {
         Program game(program, {"--data", data}, true);
-        EXPECT_THAT(game.ReadLine(), testing::StartsWith("brix: the local server did not start: " + reason));
+        std::string line;
+        // Past the log's lines, such as that of waiting for the server that holds the folder.
+        while ((line = game.ReadLine()).starts_with('[')) continue;
+        EXPECT_THAT(line, testing::StartsWith("brix: the local server did not start: " + reason));
         EXPECT_EQ(game.ReadLine(), "");
         EXPECT_EQ(game.Finish(), 1);
     }
