@@ -1,6 +1,4 @@
-#include <map>
-
-#include "engine/io/file.h"
+#include "support/folder_contents.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -9,13 +7,6 @@ namespace fs = std::filesystem;
 
 class TwoGames : public JourneyTest {
 protected:
-    /// Every file and folder below the device's folder, with the bytes of each file.
-    std::map<fs::path, std::string> Contents() const {
-        std::map<fs::path, std::string> contents;
-        for (const auto& entry : fs::recursive_directory_iterator(device))
-            contents[entry.path()] = entry.is_directory() ? "(folder)" : *engine::ReadFile(entry.path());
-        return contents;
-    }
     /// Starts another game on the same device, which must end by itself, and tells what it said.
     std::string StartAnother(const std::vector<std::string>& more = {}) {
         std::vector<std::string> arguments{"--data", device, "--server", server.Url(), "--ca", server.Certificate()};
@@ -28,10 +19,10 @@ protected:
         return said;
     }
     void ExpectTheSecondToBeTurnedAway() {
-        const auto before = Contents();
+        const FolderContents before = ContentsOf(device);
         EXPECT_EQ(StartAnother(),
                   "brix: another Brix is using the data folder " + fs::canonical(device).string() + '\n');
-        EXPECT_EQ(Contents(), before);
+        EXPECT_THAT(Changes(before, ContentsOf(device)), testing::IsEmpty());
     }
 };
 
