@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "engine/input/devices.h"
+#include "engine/input/keys.h"
 #include "engine/input/pointers.h"
 #include "engine/input/text_input.h"
 #include "engine/io/http.h"
@@ -59,6 +60,7 @@ void Application::Frame(bool draw) {
     Http::Poll();
 
     PollDevices();
+    Keys::Deliver();
     TextInput::Deliver();
     Pointers::Deliver();
 

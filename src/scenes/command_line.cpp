@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "engine/core/paths.h"
 #include "scenes/launch.h"
+#include "scenes/start_refusal.h"
 
 namespace {
 
@@ -25,14 +27,41 @@ glm::ivec2 ParseSize(const std::string& text) {
     return size;
 }
 
-/// Says so on standard error, and in a box where the game would have had a window.
-void RefuseHeldFolder(const std::filesystem::path& folder, engine::DisplayOptions::Mode mode) {
-    fmt::print(stderr, "brix: another Brix is using the data folder {}\n", folder.string());
-    if (mode == engine::DisplayOptions::Mode::Window)
-        engine::Display::ShowMessage("Brix",
-                                     fmt::format("データフォルダーを別のBrixが使っているため、起動できません。\n{}\n\n"
-                                                 "そちらのBrixを終了してから、もう一度起動してください。",
-                                                 folder.string()));
+/// Says why the game cannot start: on standard error, and where the game would have had a window, in one of its own.
+void Refuse(const GameOptions& options, const std::string& line, const std::string& message) {
+    fmt::print(stderr, "brix: {}\n", line);
+    if (options.display.mode != engine::DisplayOptions::Mode::Window) return;
+    try {
+        ShowStartRefusal(options.display, message);
+    } catch (const std::exception&) {
+        // With no display to show it on, the line above says it all.
+    }
+}
+
+/// Holds and opens the data folder and starts the local server, or says why it cannot.
+bool OpenOrRefuse(const GameOptions& options) {
+    try {
+        OpenGameData(options);
+        StartLocalServer();
+        return true;
+    } catch (const engine::FolderInUse& refusal) {
+        const std::string folder = refusal.folder.string();
+        Refuse(options, "another Brix is using the data folder " + folder,
+               fmt::format("データフォルダーを別のBrixが使っているため、起動できません。\n{}\n\n"
+                           "そちらのBrixを終了してから、もう一度起動してください。",
+                           folder));
+    } catch (const LocalServerFailed& failure) {
+        Refuse(options, fmt::format("the local server did not start: {}", failure.what()),
+               fmt::format("ローカルサーバーを起動できないため、起動できません。\n\n{}", failure.what()));
+    } catch (const std::system_error& error) {
+        Refuse(
+            options, error.what(),
+            fmt::format("データフォルダーを使えないため、起動できません。\n{}\n\n{}",
+                        std::filesystem::absolute(options.data).lexically_normal().string(), error.code().message()));
+    } catch (const std::exception& error) {
+        Refuse(options, error.what(), fmt::format("Brixを起動できません。\n\n{}", error.what()));
+    }
+    return false;
 }
 
 }  // namespace
@@ -58,19 +87,12 @@ int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
 
     try {
         line.parse(argc, argv);
-        // Before the window opens, so that a second game on the same folder shows none, and starts no server.
-        OpenGameData(options);
-        StartLocalServer();
+        // Before the game's window opens, so that a second game on the same folder shows none, and starts no server.
+        if (!OpenOrRefuse(options)) return EXIT_FAILURE;
         run(options);
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return line.exit(request);
-    } catch (const engine::FolderInUse& refusal) {
-        RefuseHeldFolder(refusal.folder, mode);
-        return EXIT_FAILURE;
-    } catch (const LocalServerFailed& failure) {
-        fmt::print(stderr, "brix: the local server did not start: {}\n", failure.what());
-        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "brix: {}\n", error.what());
         return EXIT_FAILURE;

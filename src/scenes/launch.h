@@ -18,8 +18,8 @@ struct GameOptions {
 
 /// The frame of a program that runs the game: reads the command line, opens the game's data, starts its local server
 /// if it needs one and calls `run`, which shows the game as `mode` says. Returns the exit status; a bad option or an
-/// exception ends with one line on standard error, and a data folder that another game holds with one more in a box
-/// where there is a window.
+/// exception ends with one line on standard error, and data that cannot be opened, such as a folder that another game
+/// holds, or a local server that does not start, also in a window of its own where the game would have had one.
 int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
              const std::function<void(const GameOptions&)>& run);
 

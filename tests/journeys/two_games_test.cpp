@@ -1,12 +1,11 @@
 #include <deque>
-#include <fstream>
-#include <map>
 
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/io/file.h"
+#include "support/folder_contents.h"
 #include "support/journey_test.h"
 
 namespace {
@@ -37,17 +36,6 @@ bool Ends(pid_t process, int milliseconds) {
 
 class TwoGames : public JourneyTest {
 protected:
-    /// Every file and folder below the folder, with when each last changed and a digest of each file's bytes.
-    static std::map<fs::path, std::string> Contents(const fs::path& top) {
-        std::map<fs::path, std::string> contents;
-        for (const auto& entry : fs::recursive_directory_iterator(top)) {
-            const std::string bytes = entry.is_directory() ? "" : *engine::ReadFile(entry.path());
-            contents[entry.path()] =
-                fmt::format("changed {}, {} bytes {:x}", entry.last_write_time().time_since_epoch().count(),
-                            bytes.size(), std::hash<std::string>()(bytes));
-        }
-        return contents;
-    }
     /// Starts another program on the device, which must say no more than the refusal and end.
     static void ExpectTurnedAway(const std::string& program, const std::vector<std::string>& arguments,
                                  const std::string& refusal) {
@@ -64,7 +52,7 @@ protected:
     void ExpectOthersToBeTurnedAway(const fs::path& data) {
         for (const fs::path& folder : {data, data / "files"})
             ASSERT_TRUE(engine::WriteFileAtomically(folder / ".writing-under-way", "half"));
-        const auto before = Contents(data);
+        const FolderContents before = ContentsOf(data);
         const std::string refusal = "brix: another Brix is using the data folder " + fs::canonical(data).string();
         ExpectTurnedAway("brix-drive", {"--data", data}, refusal);
         ExpectTurnedAway("brix-drive", {"--data", data, "--server", server.Url(), "--ca", server.Certificate()},
@@ -72,7 +60,7 @@ protected:
         if (exists(data / "server"))
             ExpectTurnedAway("brix-server", {"--data", data / "server", "--port", "0"},
                              "brix-server: another brix-server is using the folder " + (data / "server").string());
-        EXPECT_EQ(Contents(data), before);
+        EXPECT_THAT(Changes(before, ContentsOf(data)), testing::IsEmpty());
         for (const fs::path& folder : {data, data / "files"}) fs::remove(folder / ".writing-under-way");
     }
 };

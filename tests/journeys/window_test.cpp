@@ -3,11 +3,17 @@
 #include <fstream>
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/paths.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/text_layout.h"
+#include "scenes/theme/look.h"
+#include "support/folder_contents.h"
 #include "support/local_server.h"
+#include "support/player.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -18,11 +24,42 @@ using engine::Pixel;
 bool IsWhite(Pixel pixel) { return std::min({pixel.r, pixel.g, pixel.b}) > 200; }
 /// The face of a main button that can be pressed.
 bool IsPink(Pixel pixel) { return pixel.r > 120 && pixel.b > 130 && pixel.g < pixel.r - 30; }
+/// Anything but the X server's own black.
+bool IsLit(Pixel pixel) { return pixel.r || pixel.g || pixel.b; }
+
+/// A line of white text on the screen: the rows it takes, and its first and last white column.
+struct InkLine {
+    int top, bottom, left, right;
+};
+
+std::ostream& operator<<(std::ostream& out, const InkLine& line) {
+    return out << "rows " << line.top << "-" << line.bottom << " columns " << line.left << "-" << line.right;
+}
+
+/// A line that the screen should show, centred on it.
+struct ExpectedLine {
+    std::string text;
+    bool bold = false;
+};
+
+/// Whether the ink of each line starts where that line, set in the game's type at its body size and one unit to a
+/// pixel, would start if centred, give or take a glyph's margin, and ends no further than it would: text of another
+/// length, or in other type, does not pass.
+bool Read(const std::vector<InkLine>& lines, const std::vector<ExpectedLine>& expected, int middle) {
+    if (lines.size() != expected.size()) return false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const engine::TextLayout layout(
+            expected[i].text, {.font = expected[i].bold ? engine::Font::Bold() : nullptr, .size = theme::kBodySize});
+        const float start = middle - layout.Size().x / 2, end = middle + layout.Size().x / 2;
+        if (std::abs(lines[i].left - start) > 5 || lines[i].right > end + 3) return false;
+    }
+    return true;
+}
 
 /// The real window on an X server of its own. Pixels count from the top left of its 1280 x 720.
 class WindowJourney : public testing::Test {
 protected:
-    static constexpr int kWidth = 1280;
+    static constexpr int kWidth = 1280, kHeight = 720;
 
     /// One line of xdotool's commands.
     void Do(const std::string& commands) const {
@@ -31,30 +68,90 @@ protected:
         EXPECT_EQ(xdotool.Finish(), 0) << commands;
     }
 
-    /// Whether any of the 16 pixels from there to the right is of that kind. The screen is a file in XWD format.
-    bool Shows(bool (*kind)(Pixel), int x, int y) const {
+    /// Row by row from the top left. The X server keeps the screen in a file in XWD format.
+    std::vector<Pixel> Screen() const {
         constexpr int kColorCountField = 19, kBytesPerColor = 12;
         std::ifstream screen(folder / "Xvfb_screen0", std::ios::binary);
         uint32_t header[kColorCountField + 1]{};
         screen.read(reinterpret_cast<char*>(header), sizeof header);
-        screen.seekg(ntohl(header[0]) + ntohl(header[kColorCountField]) * kBytesPerColor + (y * kWidth + x) * 4);
-        Pixel row[16];
-        screen.read(reinterpret_cast<char*>(row), sizeof row);
-        return std::ranges::any_of(row, [&](Pixel bgr) { return kind({bgr.b, bgr.g, bgr.r}); });
+        screen.seekg(ntohl(header[0]) + ntohl(header[kColorCountField]) * kBytesPerColor);
+        std::vector<Pixel> pixels(kWidth * kHeight);
+        screen.read(reinterpret_cast<char*>(pixels.data()), std::ssize(pixels) * sizeof(Pixel));
+        for (Pixel& pixel : pixels) pixel = {pixel.b, pixel.g, pixel.r};
+        return pixels;
+    }
+
+    /// Whether any of the 16 pixels from there to the right is of that kind.
+    bool Shows(bool (*kind)(Pixel), int x, int y) const {
+        const std::vector<Pixel> screen = Screen();
+        const auto row = screen.begin() + y * kWidth + x;
+        return std::any_of(row, row + 16, kind);
+    }
+
+    /// Top to bottom.
+    std::vector<InkLine> WhiteLines() const {
+        const std::vector<Pixel> screen = Screen();
+        std::vector<InkLine> lines;
+        bool inLine = false;
+        for (int y = 0; y < kHeight; ++y) {
+            int left = kWidth, right = -1;
+            for (int x = 0; x < kWidth; ++x) {
+                if (!IsWhite(screen[y * kWidth + x])) continue;
+                left = std::min(left, x);
+                right = x;
+            }
+            if (right < 0) {
+                inLine = false;
+            } else if (!std::exchange(inLine, true)) {
+                lines.push_back({y, y, left, right});
+            } else {
+                InkLine& line = lines.back();
+                line = {line.top, y, std::min(line.left, left), std::max(line.right, right)};
+            }
+        }
+        return lines;
+    }
+
+    /// Whether `done` comes true within `patience`.
+    bool Within(std::chrono::milliseconds patience, const std::function<bool()>& done) const {
+        for (const auto end = std::chrono::steady_clock::now() + patience; !done(); Do("sleep 0.05"))
+            if (std::chrono::steady_clock::now() > end) return false;
+        return true;
     }
 
     /// The game ignores input while a screen changes, so the commands are repeated, ever more patiently, until they
     /// have had their effect.
-    bool DoUntil(const std::string& commands, bool (*kind)(Pixel), int x, int y) const {
+    bool DoUntil(const std::string& commands, const std::function<bool()>& done) const {
         for (auto patience = 500ms; patience < 30s; patience += patience / 4) {
             Do(commands);
-            for (const auto end = std::chrono::steady_clock::now() + patience;
-                 std::chrono::steady_clock::now() < end;) {
-                if (Shows(kind, x, y)) return true;
-                Do("sleep 0.05");
-            }
+            if (Within(patience, done)) return true;
         }
         return false;
+    }
+    bool DoUntil(const std::string& commands, bool (*kind)(Pixel), int x, int y) const {
+        return DoUntil(commands, [=, this] { return Shows(kind, x, y); });
+    }
+
+    /// Starts the windowed game on that folder, which must show these lines and OK in its window, end when `action`
+    /// is done on OK, and first say `said` on standard error.
+    void ExpectRefusal(const std::filesystem::path& data, std::vector<ExpectedLine> shown, const std::string& action,
+                       const std::string& said) {
+        Program game("/usr/bin/env",
+                     {display, "SDL_VIDEODRIVER=x11", engine::Paths::Programs() / "brix", "--data", data}, true);
+        shown.push_back({"OK", true});
+        std::vector<InkLine> lines;
+        ASSERT_TRUE(Within(30s, [&] { return Read(lines = WhiteLines(), shown, kWidth / 2); }))
+            << testing::PrintToString(lines);
+        const InkLine ok = lines.back();
+        EXPECT_TRUE(Shows(IsPink, ok.left - 24, (ok.top + ok.bottom) / 2)) << "the button";
+        EXPECT_FALSE(Shows(IsLit, 0, 0)) << "a window as large as the screen";
+
+        if (!DoUntil(fmt::format("mousemove {} {} {}", kWidth / 2, (ok.top + ok.bottom) / 2, action),
+                     [&] { return game.HasEnded(); }))
+            return ADD_FAILURE() << "the game goes on";
+        EXPECT_EQ(game.Finish(), EXIT_FAILURE);
+        // A sanitizer may add a report of its own below.
+        EXPECT_EQ(game.ReadLine(), said);
     }
 
     TempDir folder;
@@ -88,6 +185,43 @@ TEST_F(WindowJourney, ANewPlayerSignsUpAndDrawsALineThatFalls) {
 
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Finish(), 0);
+}
+
+TEST_F(WindowJourney, ASecondGameOnTheFolderSaysSoInItsOwnWindowAndEndsByOkEnterOrEscapeTouchingNothing) {
+    const std::filesystem::path data = folder / "game";
+    Player first(data, server);
+    first.FirstStart();
+    const FolderContents before = ContentsOf(data);
+    const std::string shown = std::filesystem::canonical(data);
+
+    const struct {
+        const char* way;
+        const char* action;
+    } ways[] = {{"OK", "click 1"}, {"Enter", "key Return"}, {"Escape", "key Escape"}};
+    for (const auto& [way, action] : ways) {
+        SCOPED_TRACE(way);
+        ExpectRefusal(data,
+                      {{"データフォルダーを別のBrixが使っているため、起動できません。"},
+                       {shown},
+                       {"そちらのBrixを終了してから、もう一度起動してください。"}},
+                      action, "brix: another Brix is using the data folder " + shown);
+        EXPECT_THAT(Changes(before, ContentsOf(data)), testing::IsEmpty());
+    }
+}
+
+TEST_F(WindowJourney, AFolderThatCannotBeUsedOrALocalServerThatCannotStartIsSaidInTheSameWindow) {
+    const std::filesystem::path notAFolder = folder / "game", hanging = folder / "hanging";
+    std::ofstream(notAFolder) << "a file";
+    // The server reads its own list of banned words before it listens, and waits for a writer that never comes.
+    std::filesystem::create_directories(hanging / "server");
+    ASSERT_EQ(mkfifo((hanging / "server/banned_words.txt").c_str(), 0600), 0);
+    const std::string serverSays = "brix-server did not say that it was ready within 5 s";
+
+    ExpectRefusal(notAFolder, {{"データフォルダーを使えないため、起動できません。"}, {notAFolder}, {"Not a directory"}},
+                  "key Escape",
+                  "brix: filesystem error: cannot create directories: Not a directory [" + notAFolder.string() + "]");
+    ExpectRefusal(hanging, {{"ローカルサーバーを起動できないため、起動できません。"}, {serverSays}}, "key Escape",
+                  "brix: the local server did not start: " + serverSays);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
+int ExitStatus(int waitStatus) { return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -WTERMSIG(waitStatus); }
+
 }  // namespace
 
 Program::Program(const std::string& name, std::vector<std::string> arguments, bool readErrorsToo, bool unprivileged) {
@@ -79,10 +81,22 @@ void Program::LimitFileSize(rlim_t bytes) const {
         throw std::runtime_error("cannot limit the program");
 }
 
-int Program::Finish() {
-    if (!m_pid) throw std::logic_error("the program has already been waited for");
-    shutdown(m_socket, SHUT_WR);
+bool Program::HasEnded() {
     int status = 0;
-    waitpid(std::exchange(m_pid, 0), &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    if (m_pid && waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        m_pid = 0;
+        m_status = ExitStatus(status);
+    }
+    return m_status.has_value();
+}
+
+int Program::Finish() {
+    if (!m_pid && !m_status) throw std::logic_error("the program has already been waited for");
+    shutdown(m_socket, SHUT_WR);
+    if (!m_status) {
+        int status = 0;
+        waitpid(std::exchange(m_pid, 0), &status, 0);
+        m_status = ExitStatus(status);
+    }
+    return *std::exchange(m_status, std::nullopt);
 }

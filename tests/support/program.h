@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,14 @@ public:
     void Signal(int signal) const;
     /// A write that would take a file past this size kills it, or fails if it was started with SIGXFSZ ignored.
     void LimitFileSize(rlim_t bytes) const;
+    /// Whether it has ended, without waiting.
+    bool HasEnded();
     /// Closes its input and waits for its end: the exit status, or minus the signal that ended it.
     int Finish();
 
 private:
     pid_t m_pid = 0;
     int m_socket = -1;
+    /// Once it has ended, as Finish gives it.
+    std::optional<int> m_status;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/global.h"
 #include "engine/core/scenes.h"
+#include "engine/input/keys.h"
 #include "engine/input/pointers.h"
 #include "engine/input/text_input.h"
 #include "engine/render/display.h"
@@ -75,6 +76,8 @@ void OnKeyDown(const SDL_Keysym& pressed) {
     for (const auto& [code, key, needsControl] : kKeys)
         if (code == pressed.sym && (!needsControl || pressed.mod & KMOD_CTRL))
             TextInput::PressKey(key, pressed.mod & KMOD_SHIFT);
+    if (pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER) Keys::Press(Key::Enter);
+    if (pressed.sym == SDLK_ESCAPE) Keys::Press(Key::Escape);
 }
 
 void Dispatch(const SDL_Event& event) {

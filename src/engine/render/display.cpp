@@ -83,8 +83,12 @@ void Display::Open(const DisplayOptions& options) {
     *g_screen = {options.size, std::move(device)};
 }
 
-void Display::ShowMessage(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+void Display::SetSize(glm::ivec2 size) {
+    g_screen->size = size;
+    SDL_Window* window = Device::Current()->window;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) return;
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 glm::ivec2 Display::Size() { return g_screen->size; }

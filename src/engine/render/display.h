@@ -19,16 +19,17 @@ struct DisplayOptions {
     std::string title;
 };
 
-/// The screen: a fixed number of pixels, counted from the bottom left. A window of another size shows it scaled,
-/// centred between black bars, and drawn at the window's own density.
+/// The screen: a number of pixels that the application chooses, counted from the bottom left. A window of another size
+/// shows it scaled, centred between black bars, and drawn at the window's own density.
 class Display {
 public:
     /// Stays open until the application ends. Throws std::runtime_error with one line for the user when there is no
     /// display or the font is missing.
     static void Open(const DisplayOptions& options);
-    /// Shows a message in a box of the system's own, with no window of the application's, and returns when the
-    /// player has closed it. Does nothing where there is no display.
-    static void ShowMessage(const std::string& title, const std::string& message);
+
+    /// Gives the screen another size, and the window that size too, in the middle of the desktop again; a full-screen
+    /// window keeps its own.
+    static void SetSize(glm::ivec2 size);
 
     static glm::ivec2 Size();
     static glm::ivec2 WindowSize();

@@ -36,7 +36,6 @@ Ref<Camera> AddUiCamera() {
     const auto camera = object->Add<Camera>();
     camera->mask = MaskOf(kUiLayer);
     camera->order = 100;
-    FitToScreen(camera);
     return camera;
 }
 
@@ -68,10 +67,23 @@ Stage SetUpStage(Behind behind) {
     AddSoundManager();
     Object::Create("WebApiCallManager")->Add<WebApiCallManager>();
     const Ref<Camera> camera = AddUiCamera();
+    FitToScreen(camera);
     const Box root = AddCanvasFor(camera, "Canvas", kSceneOrder);
     if (behind == Behind::Wallpaper) root.Wallpaper();
     AddDialogManager(camera);
     return {camera, root.object()->Get<ui::Canvas>(), root};
+}
+
+Stage SetUpWindowStage(Vec2 size) {
+    const Assembly wiredFirst;
+    Object::Create("EventSystem")->Add<EventSystem>();
+    const Ref<Camera> camera = AddUiCamera();
+    const Box root = AddCanvasFor(camera, "Canvas", kSceneOrder);
+    const auto canvas = root.object()->Get<ui::Canvas>();
+    canvas->referenceSize = size;
+    canvas->Fit();
+    root.Wallpaper();
+    return {camera, canvas, root};
 }
 
 Box AddCanvas(std::string name, int order) {

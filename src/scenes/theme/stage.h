@@ -24,6 +24,10 @@ enum class Behind { Wallpaper, World };
 /// the dialog manager with its own canvas and backdrop. Call it first.
 Stage SetUpStage(Behind behind = Behind::Wallpaper);
 
+/// What a window of one dialog has, before any scene: the event system, the UI camera and a canvas of this size on
+/// the wallpaper, for a screen of the same shape. Nothing in it plays sound or reads the player's data.
+Stage SetUpWindowStage(Vec2 size);
+
 /// Another canvas on the UI layer.
 Box AddCanvas(std::string name, int order);
 
