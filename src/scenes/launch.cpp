@@ -45,11 +45,11 @@ void OpenGameData(const GameOptions& options) {
 void StartLocalServer() {
     if (!Settings::Get("server.url").empty()) return;
     const std::filesystem::path folder = Paths::Data() / "server";
-    // It makes its certificate before it says where it listens.
     std::string url;
     const auto deadline = std::chrono::steady_clock::now() + kLocalServerPatience;
     for (int tries = 0;; ++tries) {
         try {
+            // It makes its certificate before it says where it listens, so the file is whole once it has.
             url = StartCompanion(Paths::Programs() / "brix-server", {"--data", folder, "--port", "0"}, "listening ",
                                  kLocalServerPatience);
             break;
