@@ -18,7 +18,10 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 constexpr long kDay = 24L * 60 * 60;
 constexpr long kLifetime = kDay * 365 * 20;
-constexpr std::string_view kTemporary = ".XXXXXX";
+/// A temporary is named after its file behind this mark, which no one else's file carries, and ends in six random
+/// characters.
+constexpr std::string_view kUnfinishedWrite = ".writing-";
+constexpr std::string_view kRandom = ".XXXXXX";
 
 bool AddExtension(X509* certificate, int id, const char* value) {
     const Owned<X509_EXTENSION> extension(X509V3_EXT_conf_nid(nullptr, nullptr, id, value), X509_EXTENSION_free);
@@ -45,7 +48,8 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 /// Writes the file whole beside its place, where only its owner can read it, and gives the temporary's name.
 std::filesystem::path WriteBeside(const std::filesystem::path& path, const std::function<int(std::FILE*)>& write) {
-    std::string temporary = path.string() + std::string(kTemporary);
+    std::string temporary =
+        (path.parent_path() / (std::string(kUnfinishedWrite) + path.filename().string() + std::string(kRandom))).string();
     const File file(fdopen(mkstemp(temporary.data()), "w"), std::fclose);
     if (!file || !write(file.get()) || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
         if (file) std::filesystem::remove(temporary);
@@ -54,14 +58,17 @@ std::filesystem::path WriteBeside(const std::filesystem::path& path, const std::
     return temporary;
 }
 
-/// Removes the temporaries of writes that a kill cut short.
+/// Removes the temporaries of writes that a kill cut short, and nothing else: whatever the player keeps beside the
+/// pair stays as it is.
 void RemoveUnfinishedWrites(const CertificateFiles& files) {
     for (const auto& entry : std::filesystem::directory_iterator(files.key.parent_path())) {
         const std::string name = entry.path().filename().string();
-        for (const auto& file : {files.key, files.certificate})
-            if (name.size() == file.filename().string().size() + kTemporary.size() &&
-                name.starts_with(file.filename().string() + '.'))
+        for (const auto& file : {files.key, files.certificate}) {
+            const std::string start = std::string(kUnfinishedWrite) + file.filename().string() + '.';
+            if (name.size() == start.size() + kRandom.size() - 1 && name.starts_with(start) &&
+                entry.is_regular_file() && !entry.is_symlink())
                 std::filesystem::remove(entry.path());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/paths.h"
 #include "engine/io/http.h"
 #include "online/webapi/preference.h"
+#include "support/folder_contents.h"
 #include "support/online_test.h"
 #include "support/samples.h"
 
@@ -112,7 +113,7 @@ TEST_F(ServerWire, ATakenPortEndsTheStartWithOneLine) {
     EXPECT_EQ(second.Finish(), 1);
 }
 
-TEST_F(ServerWire, ACertificateWithoutItsKeyOrWithAnothersIsMadeAnew) {
+TEST_F(ServerWire, ACertificateWithoutItsKeyOrWithAnothersIsMadeAnewAndOnlyItsOwnLeftoversGo) {
     const fs::path ours = folder / "server", theirs = folder / "theirs";
     const LocalServer other(theirs);
     const struct {
@@ -123,22 +124,33 @@ TEST_F(ServerWire, ACertificateWithoutItsKeyOrWithAnothersIsMadeAnew) {
         {"a certificate alone", {ours / "cert.pem", ""}},
         {"another's key", {ours / "cert.pem", theirs / "key.pem"}},
     };
+    // What a kill in the middle of making them left behind.
+    const std::vector<std::string> leftovers{".writing-cert.pem.Zq81x0", ".writing-key.pem.Zq81x0"};
+    // All but the pair, the database and those leftovers: the player's own, of names much like theirs.
+    const auto ownFiles = [&](FolderContents contents) {
+        std::erase_if(contents, [&](const auto& entry) {
+            const std::string name = entry.first.filename();
+            return entry.first.extension() == ".pem" || name.starts_with("brix.sqlite") ||
+                   std::ranges::count(leftovers, name);
+        });
+        return contents;
+    };
     for (const auto& [name, files] : cases) {
         const fs::path data = folder / name;
         create_directories(data);
         for (const auto& [from, to] : {std::pair(files[0], "cert.pem"), std::pair(files[1], "key.pem")})
             if (!from.empty()) copy_file(from, data / to);
-        // What a kill in the middle of making them left behind.
-        ASSERT_TRUE(WriteFileAtomically(data / "cert.pem.Zq81x0", "half"));
-        ASSERT_TRUE(WriteFileAtomically(data / "key.pem.Zq81x0", "half"));
+        for (const std::string& leftover : leftovers) ASSERT_TRUE(WriteFileAtomically(data / leftover, "half"));
+        for (const char* own : {"key.pem.backup", "cert.pem.old123", "key.pem.bak", "cert.pem.Zq81x0"})
+            ASSERT_TRUE(WriteFileAtomically(data / own, own));
+        for (const char* own : {"key.pem.emptyd", "cert.pem.AbC123/inside", ".writing-key.pem.folder"})
+            create_directories(data / own);
+        const FolderContents before = ownFiles(ContentsOf(data));
 
         EXPECT_NO_THROW(LocalServer{data}) << name;
-        std::vector<std::string> left;
-        for (const auto& entry : fs::directory_iterator(data))
-            if (entry.path().extension() != ".pem" && !entry.path().filename().string().starts_with("brix.sqlite"))
-                left.push_back(entry.path().filename());
-        EXPECT_THAT(left, testing::IsEmpty()) << name;
         EXPECT_TRUE(exists(data / "cert.pem") && exists(data / "key.pem")) << name;
+        for (const std::string& leftover : leftovers) EXPECT_FALSE(exists(data / leftover)) << name;
+        EXPECT_THAT(Changes(before, ownFiles(ContentsOf(data))), testing::IsEmpty()) << name;
     }
 }
 
