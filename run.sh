@@ -4,9 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
-"$root/scripts/install_packages.sh"
-# Two starts at once build one after the other, and the second then finds nothing to do.
+# Two starts at once install and build one after the other, and the second then finds nothing to do.
 mkdir -p "$root/build"
-(cd "$root" && flock build/.run.lock sh -c 'cmake --preset release >/dev/null && cmake --build --preset release --target play')
+(cd "$root" && flock build/.run.lock sh -c \
+    'scripts/install_packages.sh && cmake --preset release >/dev/null && cmake --build --preset release --target play')
 
 exec "$root/build/release/bin/brix" "$@"
