@@ -49,7 +49,8 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 /// Writes the file whole beside its place, where only its owner can read it, and gives the temporary's name.
 std::filesystem::path WriteBeside(const std::filesystem::path& path, const std::function<int(std::FILE*)>& write) {
     std::string temporary =
-        (path.parent_path() / (std::string(kUnfinishedWrite) + path.filename().string() + std::string(kRandom))).string();
+        (path.parent_path() / (std::string(kUnfinishedWrite) + path.filename().string() + std::string(kRandom)))
+            .string();
     const File file(fdopen(mkstemp(temporary.data()), "w"), std::fclose);
     if (!file || !write(file.get()) || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
         if (file) std::filesystem::remove(temporary);
