@@ -7,11 +7,11 @@
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
-#include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/io/standard_streams.h"
 #include "server/api/api.h"
 #include "server/certificate.h"
 #include "server/storage/schema.h"
@@ -64,7 +64,7 @@ void Serve(const Options& options) {
     web.ServeFolder("/content/", build / "content");
     web.ServeFolder("/pages/", build / "pages");
 
-    fmt::print("listening {}/brixsrv/\n", web.Origin());
+    std::printf("listening %s/brixsrv/\n", web.Origin().c_str());
     std::fflush(stdout);
     web.Run();
 }
@@ -72,6 +72,7 @@ void Serve(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    engine::SecureStandardStreams();
     Options options;
     CLI::App line("The Brix game server, on loopback.");
     line.add_option("--data", options.data, "Folder of its database and its certificate, cert.pem")
@@ -83,7 +84,6 @@ int main(int argc, char** argv) try {
 
     // Whatever was answered is on disk already, so there is nothing to wind down.
     for (int ending : {SIGINT, SIGTERM}) std::signal(ending, [](int) { std::_Exit(EXIT_SUCCESS); });
-    std::signal(SIGPIPE, SIG_IGN);
 
     try {
         line.parse(argc, argv);

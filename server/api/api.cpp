@@ -1,6 +1,6 @@
 #include "server/api/api.h"
 
-#include <fmt/format.h>
+#include <cstdio>
 
 #include "server/storage/secrets.h"
 
@@ -35,7 +35,7 @@ std::string Api::Answer(const Route& route, std::string_view body) {
     } catch (const Refusal& refusal) {
         return Failure(refusal.status);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "brix-server: {}: {}\n", route.path, error.what());
+        std::fprintf(stderr, "brix-server: %s: %s\n", route.path, error.what());
         return Failure(dynamic_cast<const DatabaseError*>(&error) ? Status::DatabaseException
                                                                   : Status::ServerException);
     }

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/paths.h"
+#include "engine/io/standard_streams.h"
 #include "scenes/launch.h"
 #include "scenes/start_refusal.h"
 
@@ -29,7 +30,8 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 /// Says why the game cannot start: on standard error, and where the game would have had a window, in one of its own.
 void Refuse(const GameOptions& options, const std::string& line, const std::string& message) {
-    fmt::print(stderr, "brix: {}\n", line);
+    // Unlike fmt::print, never throws: a line that cannot be written is lost, and the game goes on.
+    std::fprintf(stderr, "brix: %s\n", line.c_str());
     if (options.display.mode != engine::DisplayOptions::Mode::Window) return;
     try {
         ShowStartRefusal(options.display, message);
@@ -68,6 +70,7 @@ bool OpenOrRefuse(const GameOptions& options) {
 
 int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
              const std::function<void(const GameOptions&)>& run) {
+    engine::SecureStandardStreams();
     GameOptions options{.data = DefaultDataFolder()};
     options.display.title = "Brix";
     options.display.mode = mode;
@@ -94,7 +97,7 @@ int GameMain(int argc, char** argv, engine::DisplayOptions::Mode mode,
     } catch (const CLI::Success& request) {
         return line.exit(request);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "brix: {}\n", error.what());
+        std::fprintf(stderr, "brix: %s\n", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -24,6 +24,8 @@ public:
     /// Waits for more output, or for its end.
     bool HasOutput() const;
     void Signal(int signal) const;
+    /// Its process id; 0 once it has been waited for.
+    pid_t Id() const { return m_pid; }
     /// A write that would take a file past this size kills it, or fails if it was started with SIGXFSZ ignored.
     void LimitFileSize(rlim_t bytes) const;
     /// Whether it has ended, without waiting.

@@ -1,0 +1,85 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/paths.h"
+#include "engine/io/file.h"
+#include "support/program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// A port on loopback that nobody listens on at the moment.
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const bool accepted = connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(connection);
+    return accepted;
+}
+
+/// What the process's standard input, output and errors are.
+std::vector<fs::path> StreamsOf(const Program& program) {
+    std::vector<fs::path> streams;
+    for (int stream = 0; stream < 3; ++stream)
+        streams.push_back(fs::read_symlink(fmt::format("/proc/{}/fd/{}", program.Id(), stream)));
+    return streams;
+}
+
+TEST(StandardStreams, AServerStartedWithAllThreeClosedListensAndPrintsIntoNoneOfItsFiles) {
+    const TempDir data;
+    const int port = FreePort();
+    // As a launcher that closes them would start it.
+    Program server("/bin/sh", {"-c", R"(exec "$0" --data "$1" --port "$2" <&- >&- 2>&-)",
+                               engine::Paths::Programs() / "brix-server", data.Path(), std::to_string(port)});
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!Accepts(port) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(Accepts(port)) << "it does not listen";
+    EXPECT_EQ(StreamsOf(server), std::vector<fs::path>(3, "/dev/null"));
+
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Finish(), 0);
+    // Its ready line, had it gone to the database's descriptor, would have overwritten the file's header.
+    EXPECT_TRUE(engine::ReadFile(data / "brix.sqlite").value_or("").starts_with("SQLite format 3"));
+}
+
+TEST(StandardStreams, AGameWhoseErrorsNobodyReadsPlaysOnOrIsRefusedAsUsual) {
+    const TempDir data;
+    // Its errors go to a pipe whose reader has ended, as when a terminal's pager was quit.
+    const auto start = [&] {
+        return std::make_unique<Program>(
+            "/bin/bash", std::vector<std::string>{"-c", R"(exec 2> >(:); wait $!; exec "$0" --data "$1")",
+                                                  engine::Paths::Programs() / "brix-drive", data.Path()});
+    };
+    const auto game = start();
+    // The start-up download and its own local server log as they go.
+    for (const char* command : {"tap PushButtonClose", R"(tap "OK")", "tap GotoMainMenu", "wait m_EditName"}) {
+        game->WriteLine(command);
+        EXPECT_EQ(game->ReadLine(), R"({"ok":true})") << command;
+    }
+    // A second game on the folder cannot say why it ends, and ends all the same.
+    EXPECT_EQ(start()->Finish(), EXIT_FAILURE);
+    EXPECT_EQ(game->Finish(), 0);
+}
+
+}  // namespace
