@@ -63,23 +63,33 @@ TEST(StandardStreams, AServerStartedWithAllThreeClosedListensAndPrintsIntoNoneOf
     EXPECT_TRUE(engine::ReadFile(data / "brix.sqlite").value_or("").starts_with("SQLite format 3"));
 }
 
-TEST(StandardStreams, AGameWhoseErrorsNobodyReadsPlaysOnOrIsRefusedAsUsual) {
-    const TempDir data;
-    // Its errors go to a pipe whose reader has ended, as when a terminal's pager was quit.
-    const auto start = [&] {
-        return std::make_unique<Program>(
-            "/bin/bash", std::vector<std::string>{"-c", R"(exec 2> >(:); wait $!; exec "$0" --data "$1")",
-                                                  engine::Paths::Programs() / "brix-drive", data.Path()});
+TEST(StandardStreams, AGameWhoseErrorsCannotBeWrittenPlaysOnOrIsRefusedAsUsual) {
+    const struct {
+        const char* where;
+        const char* redirection;
+    } cases[] = {
+        // As when the pager that read a terminal's output was quit.
+        {"a pipe whose reader has ended", "exec 2> >(:); wait $!"},
+        {"a full disk", "exec 2>/dev/full"},
     };
-    const auto game = start();
-    // The start-up download and its own local server log as they go.
-    for (const char* command : {"tap PushButtonClose", R"(tap "OK")", "tap GotoMainMenu", "wait m_EditName"}) {
-        game->WriteLine(command);
-        EXPECT_EQ(game->ReadLine(), R"({"ok":true})") << command;
+    for (const auto& [where, redirection] : cases) {
+        SCOPED_TRACE(where);
+        const TempDir data;
+        const auto start = [&] {
+            return std::make_unique<Program>(
+                "/bin/bash", std::vector<std::string>{"-c", fmt::format(R"({}; exec "$0" --data "$1")", redirection),
+                                                      engine::Paths::Programs() / "brix-drive", data.Path()});
+        };
+        const auto game = start();
+        // The start-up download and its own local server log as they go.
+        for (const char* command : {"tap PushButtonClose", R"(tap "OK")", "tap GotoMainMenu", "wait m_EditName"}) {
+            game->WriteLine(command);
+            EXPECT_EQ(game->ReadLine(), R"({"ok":true})") << command;
+        }
+        // A second game on the folder cannot say why it ends, and ends all the same.
+        EXPECT_EQ(start()->Finish(), EXIT_FAILURE);
+        EXPECT_EQ(game->Finish(), 0);
     }
-    // A second game on the folder cannot say why it ends, and ends all the same.
-    EXPECT_EQ(start()->Finish(), EXIT_FAILURE);
-    EXPECT_EQ(game->Finish(), 0);
 }
 
 }  // namespace
