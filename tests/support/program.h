@@ -23,6 +23,8 @@ public:
     std::string ReadLine() const;
     /// Waits for more output, or for its end.
     bool HasOutput() const;
+    /// Whether output is there to be read, without waiting for any.
+    bool HasOutputNow() const;
     void Signal(int signal) const;
     /// A write that would take a file past this size kills it, or fails if it was started with SIGXFSZ ignored.
     void LimitFileSize(rlim_t bytes) const;
