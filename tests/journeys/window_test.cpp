@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/paths.h"
 #include "engine/core/utf8.h"
 #include "engine/render/bitmap.h"
@@ -285,14 +286,16 @@ TEST_F(WindowJourney, ALostDisplayEndsTheGameAtOnceOnItsTitleAndInTheRefusalWind
     const FolderHold other(held);
     ASSERT_TRUE(other.Held());
 
-    // A logout sends SIGTERM as the X server ends. Before, the game lost about half of these races, and went on at
-    // full speed holding its folder.
-    for (int round = 0; round < 4; ++round) {
+    // A logout sends SIGTERM as the X server ends, and the game may meet either first, at any point of its frame.
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
         for (const auto& [screen, place] : {std::pair{"title", data}, std::pair{"refusal", held}}) {
             SCOPED_TRACE(fmt::format("{} in round {}", screen, round));
             Program game("/usr/bin/env", {display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                           engine::Paths::Programs() / "brix", "--data", place});
-            ASSERT_TRUE(Within(30s, [&] { return Shows(IsLit, kWidth / 2 - 8, kHeight / 2); })) << "the window";
+            ASSERT_TRUE(Within(30s, [&] { return !WhiteLines().empty(); })) << "the first dialog";
+            // The screen is seen to change at one point of the game's frame, so the rounds spread the logout over one.
+            std::this_thread::sleep_for(round * engine::kFrameDuration / kRounds);
             game.Signal(SIGTERM);
             xServer->Signal(SIGKILL);
             xServer->Finish();
