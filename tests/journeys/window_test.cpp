@@ -1,13 +1,19 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/paths.h"
+#include "engine/core/utf8.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/text_layout.h"
 #include "scenes/theme/look.h"
@@ -34,6 +40,35 @@ struct InkLine {
 
 std::ostream& operator<<(std::ostream& out, const InkLine& line) {
     return out << "rows " << line.top << "-" << line.bottom << " columns " << line.left << "-" << line.right;
+}
+
+/// Holds a folder as a game or a server holds its own, if no one else does, for as long as it lives.
+class FolderHold {
+public:
+    explicit FolderHold(const std::filesystem::path& folder)
+        : m_handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        m_held = m_handle >= 0 && flock(m_handle, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~FolderHold() {
+        if (m_handle >= 0) close(m_handle);
+    }
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+    bool Held() const { return m_held; }
+
+private:
+    int m_handle;
+    bool m_held;
+};
+
+/// Whether `done` comes true within `patience`.
+bool Within(std::chrono::milliseconds patience, const std::function<bool()>& done) {
+    for (const auto end = std::chrono::steady_clock::now() + patience; !done();) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
 }
 
 /// A line that the screen should show, centred on it.
@@ -112,13 +147,6 @@ protected:
         return lines;
     }
 
-    /// Whether `done` comes true within `patience`.
-    bool Within(std::chrono::milliseconds patience, const std::function<bool()>& done) const {
-        for (const auto end = std::chrono::steady_clock::now() + patience; !done(); Do("sleep 0.05"))
-            if (std::chrono::steady_clock::now() > end) return false;
-        return true;
-    }
-
     /// The game ignores input while a screen changes, so the commands are repeated, ever more patiently, until they
     /// have had their effect.
     bool DoUntil(const std::string& commands, const std::function<bool()>& done) const {
@@ -132,8 +160,8 @@ protected:
         return DoUntil(commands, [=, this] { return Shows(kind, x, y); });
     }
 
-    /// Starts the windowed game on that folder, which must show these lines and OK in its window, end when `action`
-    /// is done on OK, and first say `said` on standard error.
+    /// Starts the windowed game on that folder, which must say `said` on standard error before it shows these lines
+    /// and OK in its window, and end when `action` is done on OK.
     void ExpectRefusal(const std::filesystem::path& data, std::vector<ExpectedLine> shown, const std::string& action,
                        const std::string& said) {
         Program game("/usr/bin/env",
@@ -143,27 +171,36 @@ protected:
         ASSERT_TRUE(Within(30s, [&] { return Read(lines = WhiteLines(), shown, kWidth / 2); }))
             << testing::PrintToString(lines);
         const InkLine ok = lines.back();
-        EXPECT_TRUE(Shows(IsPink, ok.left - 24, (ok.top + ok.bottom) / 2)) << "the button";
+        // The text is already white enough to read while the dialog fades in, and the button, drawn half transparent,
+        // is pink only once it has.
+        EXPECT_TRUE(Within(5s, [&] { return Shows(IsPink, ok.left - 24, (ok.top + ok.bottom) / 2); })) << "the button";
         EXPECT_FALSE(Shows(IsLit, 0, 0)) << "a window as large as the screen";
+        // A log that the window hides, or that outlives it, must say why already.
+        ASSERT_TRUE(game.HasOutputNow()) << "said while the window is shown";
+        EXPECT_EQ(game.ReadLine(), said);
 
         if (!DoUntil(fmt::format("mousemove {} {} {}", kWidth / 2, (ok.top + ok.bottom) / 2, action),
                      [&] { return game.HasEnded(); }))
             return ADD_FAILURE() << "the game goes on";
         EXPECT_EQ(game.Finish(), EXIT_FAILURE);
-        // A sanitizer may add a report of its own below.
-        EXPECT_EQ(game.ReadLine(), said);
+    }
+
+    /// The setting of DISPLAY that leads to it.
+    std::string StartXServer() {
+        xServer.emplace("/usr/bin/Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x720x24",
+                                                                  "-fbdir", folder.Path(), "-noreset"});
+        return "DISPLAY=:" + xServer->ReadLine();
     }
 
     TempDir folder;
-    Program xServer{"/usr/bin/Xvfb",
-                    {"-displayfd", "1", "-screen", "0", "1280x720x24", "-fbdir", folder.Path(), "-noreset"}};
-    const std::string display = "DISPLAY=:" + xServer.ReadLine();
+    std::optional<Program> xServer;
+    std::string display = StartXServer();
     LocalServer server{folder / "server"};
 
     ~WindowJourney() override {
         // Unlike being killed, this lets it remove its socket.
-        xServer.Signal(SIGTERM);
-        xServer.Finish();
+        xServer->Signal(SIGTERM);
+        xServer->Finish();
     }
 };
 
@@ -188,25 +225,44 @@ TEST_F(WindowJourney, ANewPlayerSignsUpAndDrawsALineThatFalls) {
 }
 
 TEST_F(WindowJourney, ASecondGameOnTheFolderSaysSoInItsOwnWindowAndEndsByOkEnterOrEscapeTouchingNothing) {
-    const std::filesystem::path data = folder / "game";
+    // A path set on several lines, so that the window must grow past its first height to show it in full size.
+    const std::filesystem::path data =
+        folder / "the games of a player who keeps them deep down in folders" / "with names long enough to wrap";
     Player first(data, server);
     first.FirstStart();
     const FolderContents before = ContentsOf(data);
-    const std::string shown = std::filesystem::canonical(data);
+    const std::string path = std::filesystem::canonical(data),
+                      said = "brix: another Brix is using the data folder " + path;
+    std::vector<ExpectedLine> shown = {{"データフォルダーを別のBrixが使っているため、起動できません。"}};
+    constexpr float kTextWidth = 760 - 2 * theme::kPadding;
+    const engine::TextLayout wrapped(path, {.size = theme::kBodySize, .wrapWidth = kTextWidth});
+    for (const auto& line : wrapped.Lines()) {
+        std::u32string text;
+        for (size_t i = line.begin; i < line.end; ++i) text += wrapped.Characters()[i].code;
+        shown.push_back({engine::EncodeUtf8(text.substr(0, text.find_last_not_of(U' ') + 1))});
+    }
+    ASSERT_GE(wrapped.Lines().size(), 2u) << "the path on one line";
+    shown.push_back({"そちらのBrixを終了してから、もう一度起動してください。"});
 
     const struct {
         const char* way;
         const char* action;
-    } ways[] = {{"OK", "click 1"}, {"Enter", "key Return"}, {"Escape", "key Escape"}};
+    } ways[] = {{"OK", "click 1"}, {"Enter", "key Return"}, {"keypad Enter", "key KP_Enter"}, {"Escape", "key Escape"}};
     for (const auto& [way, action] : ways) {
         SCOPED_TRACE(way);
-        ExpectRefusal(data,
-                      {{"データフォルダーを別のBrixが使っているため、起動できません。"},
-                       {shown},
-                       {"そちらのBrixを終了してから、もう一度起動してください。"}},
-                      action, "brix: another Brix is using the data folder " + shown);
+        ExpectRefusal(data, shown, action, said);
         EXPECT_THAT(Changes(before, ContentsOf(data)), testing::IsEmpty());
     }
+
+    // SDL would otherwise try Wayland too, and say so in a line of its own.
+    Program blind("/usr/bin/env",
+                  {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", engine::Paths::Programs() / "brix",
+                   "--data", data},
+                  true);
+    EXPECT_EQ(blind.ReadLine(), said) << "with no display";
+    EXPECT_EQ(blind.ReadLine(), "") << "with no display, nothing more";
+    EXPECT_EQ(blind.Finish(), EXIT_FAILURE);
+    EXPECT_THAT(Changes(before, ContentsOf(data)), testing::IsEmpty());
 }
 
 TEST_F(WindowJourney, AFolderThatCannotBeUsedOrALocalServerThatCannotStartIsSaidInTheSameWindow) {
@@ -222,6 +278,35 @@ TEST_F(WindowJourney, AFolderThatCannotBeUsedOrALocalServerThatCannotStartIsSaid
                   "brix: filesystem error: cannot create directories: Not a directory [" + notAFolder.string() + "]");
     ExpectRefusal(hanging, {{"ローカルサーバーを起動できないため、起動できません。"}, {serverSays}}, "key Escape",
                   "brix: the local server did not start: " + serverSays);
+}
+
+TEST_F(WindowJourney, ALostDisplayEndsTheGameAtOnceOnItsTitleAndInTheRefusalWindowAndLetsGoOfItsFolders) {
+    const std::filesystem::path data = folder / "game", held = folder / "held";
+    std::filesystem::create_directories(held);
+    const FolderHold other(held);
+    ASSERT_TRUE(other.Held());
+
+    // A logout sends SIGTERM as the X server ends, and the game may meet either first, at any point of its frame.
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        for (const auto& [screen, place] : {std::pair{"title", data}, std::pair{"refusal", held}}) {
+            SCOPED_TRACE(fmt::format("{} in round {}", screen, round));
+            Program game("/usr/bin/env", {display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                                          engine::Paths::Programs() / "brix", "--data", place});
+            ASSERT_TRUE(Within(30s, [&] { return !WhiteLines().empty(); })) << "the first dialog";
+            // The screen is seen to change at one point of the game's frame, so the rounds spread the logout over one.
+            std::this_thread::sleep_for(round * engine::kFrameDuration / kRounds);
+            game.Signal(SIGTERM);
+            xServer->Signal(SIGKILL);
+            xServer->Finish();
+
+            EXPECT_TRUE(Within(5s, [&] { return game.HasEnded(); })) << "the game";
+            EXPECT_TRUE(Within(5s, [&] { return !exists(place / "server") || FolderHold(place / "server").Held(); }))
+                << "the server";
+            if (place != held) EXPECT_TRUE(FolderHold(place).Held()) << "the game's folder";
+            display = StartXServer();
+        }
+    }
 }
 
 }  // namespace

@@ -71,6 +71,11 @@ bool Program::HasOutput() const {
     return recv(m_socket, &byte, 1, MSG_PEEK) == 1;
 }
 
+bool Program::HasOutputNow() const {
+    char byte;
+    return recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+}
+
 void Program::Signal(int signal) const {
     if (m_pid) kill(m_pid, signal);
 }

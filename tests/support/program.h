@@ -23,6 +23,8 @@ public:
     std::string ReadLine() const;
     /// Waits for more output, or for its end.
     bool HasOutput() const;
+    /// Whether output is there to be read, without waiting for any.
+    bool HasOutputNow() const;
     void Signal(int signal) const;
     /// Its process id; 0 once it has been waited for.
     pid_t Id() const { return m_pid; }

@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/render/device.h"
 #include "engine/render/font.h"
+#include "engine/render/x11_connection.h"
 
 namespace engine {
 namespace {
@@ -80,6 +81,7 @@ void Display::Open(const DisplayOptions& options) {
         kind = SDL_RENDERER_PRESENTVSYNC;
     device->renderer = SDL_CreateRenderer(device->window, -1, kind);
     if (!device->renderer) FailToOpen(SDL_GetError());
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") EndOnLostX11Connection();
     *g_screen = {options.size, std::move(device)};
 }
 
