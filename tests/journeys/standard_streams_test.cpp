@@ -38,14 +38,6 @@ bool Accepts(int port) {
     return accepted;
 }
 
-/// What the process's standard input, output and errors are.
-std::vector<fs::path> StreamsOf(const Program& program) {
-    std::vector<fs::path> streams;
-    for (int stream = 0; stream < 3; ++stream)
-        streams.push_back(fs::read_symlink(fmt::format("/proc/{}/fd/{}", program.Id(), stream)));
-    return streams;
-}
-
 TEST(StandardStreams, AServerStartedWithAllThreeClosedListensAndPrintsIntoNoneOfItsFiles) {
     const TempDir data;
     const int port = FreePort();
@@ -55,7 +47,7 @@ TEST(StandardStreams, AServerStartedWithAllThreeClosedListensAndPrintsIntoNoneOf
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (!Accepts(port) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(Accepts(port)) << "it does not listen";
-    EXPECT_EQ(StreamsOf(server), std::vector<fs::path>(3, "/dev/null"));
+    EXPECT_EQ(server.Streams(), std::vector<fs::path>(3, "/dev/null"));
 
     server.Signal(SIGTERM);
     EXPECT_EQ(server.Finish(), 0);

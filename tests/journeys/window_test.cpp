@@ -280,6 +280,22 @@ TEST_F(WindowJourney, AFolderThatCannotBeUsedOrALocalServerThatCannotStartIsSaid
                   "brix: the local server did not start: " + serverSays);
 }
 
+TEST_F(WindowJourney, AGameStartedWithItsStreamsClosedDrawsItsTitleAndEndsWithItsServerBySigterm) {
+    const std::filesystem::path data = folder / "game";
+    // As a launcher that closes them would start it.
+    Program game("/bin/sh",
+                 {"-c", R"(exec /usr/bin/env "$0" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" <&- >&- 2>&-)",
+                  display, engine::Paths::Programs() / "brix", "--data", data});
+    ASSERT_TRUE(Within(30s, [&] { return !WhiteLines().empty(); })) << "the first dialog";
+    EXPECT_EQ(game.Streams(), std::vector<std::filesystem::path>(3, "/dev/null"));
+    EXPECT_FALSE(FolderHold(data / "server").Held()) << "its server";
+
+    game.Signal(SIGTERM);
+    EXPECT_TRUE(Within(5s, [&] { return game.HasEnded(); })) << "the game";
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_TRUE(Within(5s, [&] { return FolderHold(data / "server").Held(); })) << "the server";
+}
+
 TEST_F(WindowJourney, ALostDisplayEndsTheGameAtOnceOnItsTitleAndInTheRefusalWindowAndLetsGoOfItsFolders) {
     const std::filesystem::path data = folder / "game", held = folder / "held";
     std::filesystem::create_directories(held);

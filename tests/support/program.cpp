@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
 #include <grp.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -74,6 +75,13 @@ bool Program::HasOutput() const {
 bool Program::HasOutputNow() const {
     char byte;
     return recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+}
+
+std::vector<std::filesystem::path> Program::Streams() const {
+    std::vector<std::filesystem::path> streams;
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        streams.push_back(std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", m_pid, stream)));
+    return streams;
 }
 
 void Program::Signal(int signal) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@ public:
     /// Whether output is there to be read, without waiting for any.
     bool HasOutputNow() const;
     void Signal(int signal) const;
-    /// Its process id; 0 once it has been waited for.
-    pid_t Id() const { return m_pid; }
+    /// What its standard input, output and errors are open on, such as "/dev/null".
+    std::vector<std::filesystem::path> Streams() const;
     /// A write that would take a file past this size kills it, or fails if it was started with SIGXFSZ ignored.
     void LimitFileSize(rlim_t bytes) const;
     /// Whether it has ended, without waiting.
