@@ -1,5 +1,7 @@
 #include <csignal>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -21,12 +23,27 @@ using testing::HasSubstr;
 /// What a wait for the game or its server is given, on a machine that runs much else.
 constexpr auto kPatience = 20s;
 
-/// The port that a server was told to listen on.
-std::string PortOf(pid_t server) {
-    const std::string command = engine::ReadFile(fs::path("/proc") / std::to_string(server) / "cmdline").value_or("");
-    const size_t option = command.find(std::string("--port") + '\0');
-    if (option == std::string::npos) return "";
-    return command.substr(option + 7, command.find('\0', option + 7) - option - 7);
+/// The port that the process listens on, found through its sockets in the kernel's table of them; empty while it
+/// listens on none.
+std::string ListeningPortOf(pid_t process) {
+    std::set<std::string> sockets;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::path("/proc") / std::to_string(process) / "fd", error)) {
+        const std::string target = fs::read_symlink(entry, error).string();
+        if (target.starts_with("socket:[")) sockets.insert(target.substr(8, target.size() - 9));
+    }
+    std::istringstream table(engine::ReadFile("/proc/net/tcp").value_or(""));
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+        fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+        constexpr char kListening[] = "0A";
+        if (state == kListening && sockets.contains(inode))
+            return std::to_string(std::stoi(local.substr(local.find(':') + 1), nullptr, 16));
+    }
+    return "";
 }
 
 /// Whether a server answers on the port over a connection that trusts no certificate but that one.
@@ -37,24 +54,26 @@ bool AnswersTrusting(const std::string& port, const fs::path& certificate) {
     return static_cast<bool>(client.Get("/brixsrv/"));
 }
 
-/// Kills the one server of the folder, and waits for the game to start another that answers on `port` with the
-/// certificate trusted, the port of the first one that the game started again. The game must have waited for the one
-/// killed.
-void KillAndSeeItBack(const fs::path& folder, const fs::path& trusted, std::string& port) {
+/// Kills the one server of the folder, and waits for the game to have started another that answers with the
+/// certificate trusted. It must listen on `port`, where the game calls, and the one killed must have been waited for.
+void KillAndSeeItBack(const fs::path& folder, const fs::path& trusted, const std::string& port) {
     const std::vector<pid_t> before = ServersOf(folder);
     ASSERT_EQ(before.size(), 1u);
     const pid_t game = ParentOf(before[0]);
     ASSERT_EQ(kill(before[0], SIGKILL), 0);
 
     pid_t again = 0;
+    std::string listening;
     for (const auto deadline = Clock::now() + kPatience; !again; std::this_thread::sleep_for(20ms)) {
         ASSERT_LT(Clock::now(), deadline) << "no server answers for the game again";
         for (const pid_t server : ServersOf(folder)) {
-            if (server == before[0]) continue;
-            if (port.empty()) port = PortOf(server);
-            if (PortOf(server) == port && AnswersTrusting(port, trusted)) again = server;
+            const std::string its = server == before[0] ? "" : ListeningPortOf(server);
+            if (its.empty() || !AnswersTrusting(its, trusted)) continue;
+            again = server;
+            listening = its;
         }
     }
+    EXPECT_EQ(listening, port);
     EXPECT_EQ(ParentOf(again), game);
     EXPECT_THAT(ChildrenOf(game), testing::ElementsAre(testing::Pair(again, testing::Ne('Z'))));
 }
@@ -66,7 +85,10 @@ TEST(ServerRestart, AServerKilledUnderTheGameComesBackWithTheCertificateItTrusts
     player.Frames(1);
     // The bytes the game read as it started, which are all it trusts.
     fs::copy_file(served / "cert.pem", trusted);
-    std::string port;
+    const std::vector<pid_t> first = ServersOf(served);
+    ASSERT_EQ(first.size(), 1u);
+    const std::string port = ListeningPortOf(first[0]);
+    ASSERT_NE(port, "");
 
     KillAndSeeItBack(served, trusted, port);
     ASSERT_FALSE(testing::Test::HasFatalFailure());
