@@ -90,16 +90,12 @@ TEST(ServerRestart, AServerKilledUnderTheGameComesBackWithTheCertificateItTrusts
     const std::string port = ListeningPortOf(first[0]);
     ASSERT_NE(port, "");
 
-    KillAndSeeItBack(served, trusted, port);
-    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(KillAndSeeItBack(served, trusted, port));
     // Downloads the content, and signs up.
     player.FirstStart("ふっかつ");
     player.Create(1);
     player.AddPart("基本の形", "円");
-    for (int round = 0; round < 2; ++round) {
-        KillAndSeeItBack(served, trusted, port);
-        ASSERT_FALSE(testing::Test::HasFatalFailure());
-    }
+    for (int round = 0; round < 2; ++round) ASSERT_NO_FATAL_FAILURE(KillAndSeeItBack(served, trusted, port));
     player.Save();
     player.Leave();
     player.Tap("PushRanking");
