@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/paths.h"
+#include "engine/io/file.h"
 #include "support/local_server.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
@@ -166,20 +167,19 @@ TEST(Launch, WhatTheLocalServerSaysOnceReadyIsHeardWhileItAnswers) {
                              "head -c 300000 /dev/zero | tr '\\0' .; printf '\\nthat is all\\n'; exec cat)\n";
     fs::permissions(server, fs::perms::owner_all);
 
-    Program game(top / "installed/bin/brix-drive", {"--data", top / "data"}, true);
-    bool heard = false;
-    const auto answer = [&](const std::string& command) {
-        game.WriteLine(command);
-        std::string line;
-        while (!(line = game.ReadLine()).starts_with('{') && game.HasOutput()) heard = heard || line == "that is all";
-        return line;
-    };
+    // Its errors kept apart from its answers, which could otherwise come in the middle of a long line of them.
+    const fs::path errors = top / "errors.txt";
+    Program game("/bin/sh",
+                 {"-c", R"(exec "$0" --data "$1" 2>"$2")", top / "installed/bin/brix-drive", top / "data", errors});
     // The content comes through it.
-    for (const char* command : {"tap PushButtonClose", R"(tap "OK")", "wait GotoMainMenu"})
-        EXPECT_EQ(answer(command), R"({"ok":true})") << command;
-    for (const auto deadline = Clock::now() + std::chrono::seconds(20); !heard && Clock::now() < deadline;)
-        answer("frames 1");
-    EXPECT_TRUE(heard);
+    for (const char* command : {"tap PushButtonClose", R"(tap "OK")", "wait GotoMainMenu"}) {
+        game.WriteLine(command);
+        EXPECT_EQ(game.ReadLine(), R"({"ok":true})") << command;
+    }
+    const auto heard = [&] { return engine::ReadFile(errors).value_or("").find("that is all") != std::string::npos; };
+    for (const auto deadline = Clock::now() + std::chrono::seconds(20); !heard() && Clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(heard());
     EXPECT_EQ(game.Finish(), 0);
 }
 
