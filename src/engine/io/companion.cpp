@@ -174,7 +174,6 @@ void Watch(Companion companion, Ready first) {
     std::thread([companion = std::move(companion), first = std::move(first)] {
         for (Ready running = first;;) {
             const int status = ForwardUntilItEnds(running);
-            if (!companion.keeper) return;
             for (auto again = companion.keeper({true, HowItEnded(status), running.rest});;) {
                 if (!again) return;
                 try {

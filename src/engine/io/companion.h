@@ -37,13 +37,13 @@ using CompanionKeeper = std::function<std::optional<std::vector<std::string>>(co
 /// errors that begins with `ready`, and returns the rest of that line; from then on, whatever it prints goes to this
 /// process's standard error.
 ///
-/// A thread watches it from then on: once it ends, it is waited for at once and `keeper`, if there is one, is asked
-/// whether to start it again. A start again is made from that thread, which lives as long as what it starts, and
+/// A thread watches it from then on: once it ends, it is waited for at once and `keeper` is asked whether to start it
+/// again. A start again is made from that thread, which lives as long as what it starts, and
 /// waits for `ready` as the first did.
 ///
 /// Throws CompanionFailed when the program cannot be run, when it ends before it is ready (its last line, or how it
 /// ended), or when it is not ready in time, in which case it is ended.
 std::string StartCompanion(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                           std::string_view ready, std::chrono::milliseconds patience, CompanionKeeper keeper = {});
+                           std::string_view ready, std::chrono::milliseconds patience, CompanionKeeper keeper);
 
 }  // namespace engine
