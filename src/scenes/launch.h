@@ -34,7 +34,8 @@ struct LocalServerFailed : std::runtime_error {
 
 /// Unless the options or the settings name a server, starts one of the player's own on the open data folder's
 /// `server/`, which ends with this process however it ends, and points the game at it. Throws LocalServerFailed with
-/// the reason.
+/// the reason. A server that ends under the game is started again on the same address, and the log says so; after a
+/// few starts in a row that do not get it ready, the game goes on without it.
 void StartLocalServer();
 
 /// Requests the first scene of a running application whose data is open.

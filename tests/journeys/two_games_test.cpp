@@ -7,22 +7,11 @@
 #include "engine/io/file.h"
 #include "support/folder_contents.h"
 #include "support/journey_test.h"
+#include "support/processes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The brix-servers that serve that folder.
-std::vector<pid_t> ServersOf(const fs::path& folder) {
-    std::vector<pid_t> servers;
-    for (const auto& process : fs::directory_iterator("/proc")) {
-        const std::string command = engine::ReadFile(process.path() / "cmdline").value_or("");
-        const auto has = [&](const std::string& word) { return command.find(word + '\0') != std::string::npos; };
-        if (has("/brix-server") && has(fs::weakly_canonical(folder).string()))
-            servers.push_back(std::stoi(process.path().filename()));
-    }
-    return servers;
-}
 
 /// Whether the process ends within the time.
 bool Ends(pid_t process, int milliseconds) {

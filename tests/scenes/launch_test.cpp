@@ -1,11 +1,13 @@
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "engine/core/paths.h"
+#include "engine/io/file.h"
 #include "support/local_server.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
@@ -96,18 +98,27 @@ TEST(Launch, AGameWaitsOutTheServerOfOneThatWasJustKilled) {
     std::string line;
     while ((line = game.ReadLine()).find("Waiting for the server") == std::string::npos && game.HasOutput()) continue;
     EXPECT_THAT(line, HasSubstr("Waiting for the server that holds " + (data / "server").string() + " to end"));
+    // The passing of time is what is tested: a machine that runs much else may take this long to end a server.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     ending.reset();
     EXPECT_TRUE(RunsAFrame(game));
     EXPECT_EQ(game.Finish(), 0);
 }
 
+/// Puts a copy of brix-drive in `folder`/bin, which finds its assets as the real one does, and the server that it
+/// starts beside it.
+void InstallGame(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "bin");
+    fs::copy_file(engine::Paths::Programs() / "brix-drive", folder / "bin/brix-drive");
+    fs::create_directory_symlink(engine::Paths::Assets(), folder / "assets");
+}
+
 TEST(Launch, ALocalServerThatCannotStartEndsTheGameWithItsReason) {
     namespace fs = std::filesystem;
     const TempDir top;
-    // A copy of the game with no server beside it, which finds its assets as the real one does.
-    fs::create_directories(top / "installed/bin");
-    fs::copy_file(engine::Paths::Programs() / "brix-drive", top / "installed/bin/brix-drive");
-    fs::create_directory_symlink(engine::Paths::Assets(), top / "installed/assets");
+    // With no server beside it.
+    InstallGame(top / "installed");
     fs::create_directories(top / "hanging/server");
     // The server reads its own list of banned words before it listens, and waits for a writer that never comes.
     ASSERT_EQ(mkfifo((top / "hanging/server/banned_words.txt").c_str(), 0600), 0);
@@ -118,26 +129,58 @@ TEST(Launch, ALocalServerThatCannotStartEndsTheGameWithItsReason) {
         std::string program;
         std::filesystem::path data;
         std::string reason;
+        bool waits;
     } cases[] = {
         {"brix-drive", top / "file",
-         "brix-server: cannot use the folder " + (top / "file/server").string() + ": Not a directory"},
-        {"brix-drive", top / "hanging", "brix-server did not say that it was ready within 5 s"},
+         "brix-server: cannot use the folder " + (top / "file/server").string() + ": Not a directory", false},
+        {"brix-drive", top / "hanging", "brix-server did not say that it was ready within 5 s", false},
         {"brix-drive", top / "served",
-         "brix-server: another brix-server is using the folder " + (top / "served/server").string()},
+         "brix-server: another brix-server is using the folder " + (top / "served/server").string(), true},
         {top / "installed/bin/brix-drive", top / "missing",
-         "cannot run " + (top / "installed/bin/brix-server").string() + ": No such file or directory"},
+         "cannot run " + (top / "installed/bin/brix-server").string() + ": No such file or directory", false},
     };
     fs::create_directories(top / "file");
     std::ofstream(top / "file/server") << "not a folder";
-    for (const auto& [program, data, reason] : cases) {
+    for (const auto& [program, data, reason, waits] : cases) {
         Program game(program, {"--data", data}, true);
         std::string line;
+        bool waited = false;
         // Past the log's lines, such as that of waiting for the server that holds the folder.
-        while ((line = game.ReadLine()).starts_with('[')) continue;
+        while ((line = game.ReadLine()).starts_with('['))
+            waited = waited || line.find("Waiting for the server that holds") != std::string::npos;
         EXPECT_THAT(line, testing::StartsWith("brix: the local server did not start: " + reason));
+        EXPECT_EQ(waited, waits) << reason;
         EXPECT_EQ(game.ReadLine(), "");
         EXPECT_EQ(game.Finish(), 1);
     }
+}
+
+TEST(Launch, WhatTheLocalServerSaysOnceReadyIsHeardWhileItAnswers) {
+    namespace fs = std::filesystem;
+    using Clock = std::chrono::steady_clock;
+    const TempDir top;
+    InstallGame(top / "installed");
+    // The real server, which says much more than a pipe holds once it is ready, and a last line.
+    const fs::path server = top / "installed/bin/brix-server";
+    std::ofstream(server) << "#!/bin/bash\nexec '" << (engine::Paths::Programs() / "brix-server").string()
+                          << "' \"$@\" > >(IFS= read -r ready; printf '%s\\n' \"$ready\"; "
+                             "head -c 300000 /dev/zero | tr '\\0' .; printf '\\nthat is all\\n'; exec cat)\n";
+    fs::permissions(server, fs::perms::owner_all);
+
+    // Its errors kept apart from its answers, which could otherwise come in the middle of a long line of them.
+    const fs::path errors = top / "errors.txt";
+    Program game("/bin/sh",
+                 {"-c", R"(exec "$0" --data "$1" 2>"$2")", top / "installed/bin/brix-drive", top / "data", errors});
+    // The content comes through it.
+    for (const char* command : {"tap PushButtonClose", R"(tap "OK")", "wait GotoMainMenu"}) {
+        game.WriteLine(command);
+        EXPECT_EQ(game.ReadLine(), R"({"ok":true})") << command;
+    }
+    const auto heard = [&] { return engine::ReadFile(errors).value_or("").find("that is all") != std::string::npos; };
+    for (const auto deadline = Clock::now() + std::chrono::seconds(20); !heard() && Clock::now() < deadline;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(heard());
+    EXPECT_EQ(game.Finish(), 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// The diagnostic log, on standard error.
+/// The diagnostic log, on standard error. Any thread may write to it.
 class Log {
 public:
     enum class Level { Info, Warning, Error };
@@ -30,7 +30,7 @@ public:
     static void SetPrintedLevel(Level level);
 };
 
-/// While it lives, keeps the log's lines for a test to read instead of printing them.
+/// While it lives, keeps the log's lines for a test to read instead of printing them, from whichever thread they come.
 class LogCapture {
 public:
     struct Line {
@@ -43,10 +43,11 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& Lines() const { return m_lines; }
+    /// Those kept so far.
+    std::vector<Line> Lines() const;
     std::vector<std::string> Errors() const;
     bool Contains(std::string_view part) const;
-    void Clear() { m_lines.clear(); }
+    void Clear();
 
 private:
     friend class Log;

@@ -26,25 +26,19 @@ void WriteAll(int file, std::string_view bytes) {
     }
 }
 
-/// Copies what the companion prints after it is ready to standard error, so that it neither blocks on a full pipe
-/// nor loses its complaints. The thread ends with the companion's output, or with this process.
-void ForwardToErrors(int output, std::string early) {
-    std::thread([output, early = std::move(early)] {
-        WriteAll(STDERR_FILENO, early);
-        char bytes[4096];
-        for (ssize_t count; (count = read(output, bytes, sizeof bytes)) != 0;) {
-            if (count > 0)
-                WriteAll(STDERR_FILENO, {bytes, static_cast<size_t>(count)});
-            else if (errno != EINTR)
-                break;
-        }
-        close(output);
-    }).detach();
+std::string HowItEnded(int status) {
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        const char* name = sigdescr_np(signal);
+        return name ? fmt::format("signal {} ({})", signal, name) : fmt::format("signal {}", signal);
+    }
+    return fmt::format("status {}", WEXITSTATUS(status));
 }
 
-std::string HowItEnded(const std::filesystem::path& program, int status) {
-    if (WIFSIGNALED(status)) return fmt::format("{} ended by signal {}", program.filename().string(), WTERMSIG(status));
-    return fmt::format("{} ended with status {}", program.filename().string(), WEXITSTATUS(status));
+int WaitFor(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+    return status;
 }
 
 /// Runs in the child between fork and exec, so it makes only calls that are safe there. Tells `failure` the errno of
@@ -62,10 +56,25 @@ std::string HowItEnded(const std::filesystem::path& program, int status) {
     _exit(127);
 }
 
-}  // namespace
+/// What is started again, and how, each time a companion's keeper asks for it.
+struct Companion {
+    std::filesystem::path program;
+    std::string ready;
+    std::chrono::milliseconds patience;
+    CompanionKeeper keeper;
+};
 
-std::string StartCompanion(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                           std::string_view ready, std::chrono::milliseconds patience) {
+/// A companion that has said it was ready.
+struct Ready {
+    pid_t child;
+    int output;
+    /// The rest of its ready line, and what it printed after that line before it was read.
+    std::string rest, early;
+};
+
+/// Runs the program and waits until it is ready. Throws as StartCompanion does.
+Ready Start(const Companion& companion, const std::vector<std::string>& arguments) {
+    const std::filesystem::path& program = companion.program;
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -100,7 +109,7 @@ std::string StartCompanion(const std::filesystem::path& program, const std::vect
     close(failure[0]);
     if (error) {
         close(output[0]);
-        if (child > 0) waitpid(child, nullptr, 0);
+        if (child > 0) WaitFor(child);
         refuse(error);
     }
 
@@ -108,16 +117,14 @@ std::string StartCompanion(const std::filesystem::path& program, const std::vect
         close(output[0]);
         throw CompanionFailed(reason, status);
     };
-    const auto deadline = Clock::now() + patience;
+    const auto deadline = Clock::now() + companion.patience;
     std::string buffered, lastLine;
     for (;;) {
         for (size_t end; (end = buffered.find('\n')) != std::string::npos;) {
             std::string line = buffered.substr(0, end);
             buffered.erase(0, end + 1);
-            if (line.starts_with(ready)) {
-                ForwardToErrors(output[0], std::move(buffered));
-                return line.substr(ready.size());
-            }
+            if (line.starts_with(companion.ready))
+                return {child, output[0], line.substr(companion.ready.size()), std::move(buffered)};
             if (!line.empty()) lastLine = std::move(line);
         }
 
@@ -127,9 +134,9 @@ std::string StartCompanion(const std::filesystem::path& program, const std::vect
         if (polled < 0 && errno == EINTR) continue;
         if (polled == 0) {
             kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
+            WaitFor(child);
             fail(fmt::format("{} did not say that it was ready within {} s", program.filename().string(),
-                             std::chrono::duration<double>(patience).count()));
+                             std::chrono::duration<double>(companion.patience).count()));
         }
 
         char bytes[4096];
@@ -137,13 +144,58 @@ std::string StartCompanion(const std::filesystem::path& program, const std::vect
         if (count > 0) {
             buffered.append(bytes, count);
         } else if (count == 0 || errno != EINTR) {
-            int status = 0;
-            waitpid(child, &status, 0);
+            const int status = WaitFor(child);
             if (!buffered.empty()) lastLine = buffered;
-            fail(lastLine.empty() ? HowItEnded(program, status) : lastLine,
+            fail(lastLine.empty() ? fmt::format("{} ended with {}", program.filename().string(), HowItEnded(status))
+                                  : lastLine,
                  WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         }
     }
+}
+
+/// Copies what the companion prints once it is ready to standard error, so that it neither blocks on a full pipe nor
+/// loses its complaints, until its output ends. Then waits for it, so that it is not left a zombie. Gives how it ended.
+int ForwardUntilItEnds(const Ready& companion) {
+    WriteAll(STDERR_FILENO, companion.early);
+    char bytes[4096];
+    for (ssize_t count; (count = read(companion.output, bytes, sizeof bytes)) != 0;) {
+        if (count > 0)
+            WriteAll(STDERR_FILENO, {bytes, static_cast<size_t>(count)});
+        else if (errno != EINTR)
+            break;
+    }
+    close(companion.output);
+    return WaitFor(companion.child);
+}
+
+/// Watches the companion, and those it is started again as, from one thread. The companion is sent SIGTERM when the
+/// thread that started it ends, so the thread ends only when nothing it started runs, or with this process.
+void Watch(Companion companion, Ready first) {
+    std::thread([companion = std::move(companion), first = std::move(first)] {
+        for (Ready running = first;;) {
+            const int status = ForwardUntilItEnds(running);
+            for (auto again = companion.keeper({true, HowItEnded(status), running.rest});;) {
+                if (!again) return;
+                try {
+                    running = Start(companion, *again);
+                    break;
+                } catch (const CompanionFailed& failure) {
+                    again = companion.keeper({false, failure.what(), running.rest});
+                }
+            }
+        }
+    }).detach();
+}
+
+}  // namespace
+
+std::string StartCompanion(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                           std::string_view ready, std::chrono::milliseconds patience, CompanionKeeper keeper) {
+    Companion companion{program, std::string(ready), patience, std::move(keeper)};
+    Ready started = Start(companion, arguments);
+    std::string rest = started.rest;
+    Watch(std::move(companion), std::move(started));
+    return rest;
 }
 
 }  // namespace engine
