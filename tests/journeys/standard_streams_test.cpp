@@ -1,6 +1,5 @@
 #include <chrono>
 #include <csignal>
-#include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -13,6 +12,7 @@
 #include "engine/io/file.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
+#include "support/within.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ TEST(StandardStreams, AServerStartedWithAllThreeClosedListensAndPrintsIntoNoneOf
     // As a launcher that closes them would start it.
     Program server("/bin/sh", {"-c", R"(exec "$0" --data "$1" --port "$2" <&- >&- 2>&-)",
                                engine::Paths::Programs() / "brix-server", data.Path(), std::to_string(port)});
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (!Accepts(port) && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
-    ASSERT_TRUE(Accepts(port)) << "it does not listen";
+    ASSERT_TRUE(Within(20s, [&] { return Accepts(port); })) << "it does not listen";
     EXPECT_EQ(server.Streams(), std::vector<fs::path>(3, "/dev/null"));
 
     server.Signal(SIGTERM);

@@ -21,6 +21,7 @@
 #include "support/local_server.h"
 #include "support/player.h"
 #include "support/temp_dir.h"
+#include "support/within.h"
 
 namespace {
 
@@ -61,15 +62,6 @@ private:
     int m_handle;
     bool m_held;
 };
-
-/// Whether `done` comes true within `patience`.
-bool Within(std::chrono::milliseconds patience, const std::function<bool()>& done) {
-    for (const auto end = std::chrono::steady_clock::now() + patience; !done();) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
 
 /// A line that the screen should show, centred on it.
 struct ExpectedLine {

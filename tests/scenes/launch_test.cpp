@@ -11,6 +11,7 @@
 #include "support/local_server.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
+#include "support/within.h"
 
 namespace {
 
@@ -157,7 +158,6 @@ TEST(Launch, ALocalServerThatCannotStartEndsTheGameWithItsReason) {
 
 TEST(Launch, WhatTheLocalServerSaysOnceReadyIsHeardWhileItAnswers) {
     namespace fs = std::filesystem;
-    using Clock = std::chrono::steady_clock;
     const TempDir top;
     InstallGame(top / "installed");
     // The real server, which says much more than a pipe holds once it is ready, and a last line.
@@ -176,10 +176,8 @@ TEST(Launch, WhatTheLocalServerSaysOnceReadyIsHeardWhileItAnswers) {
         game.WriteLine(command);
         EXPECT_EQ(game.ReadLine(), R"({"ok":true})") << command;
     }
-    const auto heard = [&] { return engine::ReadFile(errors).value_or("").find("that is all") != std::string::npos; };
-    for (const auto deadline = Clock::now() + std::chrono::seconds(20); !heard() && Clock::now() < deadline;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(heard());
+    EXPECT_TRUE(Within(std::chrono::seconds(20),
+                       [&] { return engine::ReadFile(errors).value_or("").find("that is all") != std::string::npos; }));
     EXPECT_EQ(game.Finish(), 0);
 }
 
